@@ -1,0 +1,68 @@
+// The ring's arithmetic runs in 80-bit extended precision and rounds half to even, so that
+// every size gives the same pixels as the measurement tool's reference pictures.
+#include "picture/RingGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the ring's pixels depend on long double being the 80-bit extended format");
+
+namespace {
+
+using Extended = long double;
+
+constexpr Extended RingFactor = 0.8L;
+constexpr Extended DiscFactor = 0.55L;
+constexpr Extended SwatchFactor = 0.27L;
+constexpr Extended SwatchStep = 3.14159265358979323846264338327950288L / 6; // pi/6
+
+// Round to the nearest integer, a tie going to the even neighbour.
+std::int32_t RoundHalfEven(Extended value)
+{
+    return static_cast<std::int32_t>(std::nearbyintl(value)); // the default rounding mode is to nearest even
+}
+
+} // namespace
+
+const std::array<TSwatchStyle, SwatchCount> SwatchTable = {{
+    {RGB(255, 150, 50), true},  // pair " red-yellow"
+    {RGB(255, 255, 0), false},  // yellow
+    {RGB(150, 255, 50), true},  // pair " yellow-green"
+    {RGB(0, 255, 0), false},    // green
+    {RGB(50, 255, 150), true},  // pair " green-cian"
+    {RGB(0, 255, 255), false},  // cyan
+    {RGB(50, 150, 255), true},  // pair " cian-blue"
+    {RGB(0, 0, 255), false},    // blue
+    {RGB(150, 50, 255), true},  // pair " blue-purple"
+    {RGB(255, 0, 255), false},  // magenta
+    {RGB(255, 50, 150), true},  // pair " purple-red"
+    {RGB(255, 0, 0), false},    // red
+}};
+
+TRingGeometry RingGeometryFor(std::int32_t width, std::int32_t height)
+{
+    TRingGeometry g;
+    g.CenterX = RoundHalfEven(Extended(width) / 2);
+    g.CenterY = RoundHalfEven(Extended(height) / 2);
+    const Extended m = std::min(g.CenterX, g.CenterY);
+    g.RingRadius = RoundHalfEven(m * RingFactor);
+    g.DiscRadius = RoundHalfEven(m * DiscFactor);
+    g.SwatchSize = RoundHalfEven(m * SwatchFactor);
+    return g;
+}
+
+TSwatchPlace SwatchPlace(const TRingGeometry& g, int index)
+{
+    // The angle is kept as a double, as the swatch loop stores it, before sine and cosine.
+    const double theta = static_cast<double>(index * SwatchStep);
+    TSwatchPlace place;
+    place.dy = RoundHalfEven(std::sin(Extended(theta)) * g.RingRadius);
+    place.dx = RoundHalfEven(std::cos(Extended(theta)) * g.RingRadius);
+    const std::int32_t x = g.CenterX + place.dx;
+    const std::int32_t y = g.CenterY - place.dy;
+    const Extended half = Extended(g.SwatchSize) / 2;
+    place.Rect = {RoundHalfEven(x - half), RoundHalfEven(y - half), RoundHalfEven(x + half), RoundHalfEven(y + half)};
+    return place;
+}
