@@ -1,0 +1,57 @@
+#include "main/Main.h"
+
+#include "about/About.h"
+#include "picture/HueRing.h"
+#include "vcl/ShellApi.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+{
+    setupUi(this);
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    Panel3->setColor(RGB(150, 255, 50));
+    Panel4->setColor(RGB(50, 255, 150));
+    Panel5->setColor(RGB(50, 150, 255));
+    Panel6->setColor(RGB(150, 50, 255));
+    Panel7->setColor(RGB(255, 50, 150));
+    Panel8->setColor(RGB(255, 150, 50));
+}
+
+void TForm1::FormResize(TObject*)
+{
+    RedrawPicture();
+}
+
+void RedrawPicture()
+{
+    DrawHueRing(*Form1->Image1);
+}
+
+void TForm1::RadioGroup1Click(TObject*)
+{
+    Resize();
+}
+
+void TForm1::RadioGroup2Click(TObject*)
+{
+    Resize();
+}
+
+void TForm1::A1Click(TObject*)
+{
+    ShellExecute({"open", "Vastrel.chm", "1.htm", ""});
+}
+
+void TForm1::Exit1Click(TObject*)
+{
+    Close();
+}
+
+void TForm1::About2Click(TObject*)
+{
+    Form2->ShowModal();
+}

@@ -1,0 +1,11 @@
+// The first half of every redraw: a fresh white picture with the twelve reference swatches.
+#pragma once
+
+#include "picture/RingGeometry.h"
+
+class TImage;
+
+// Replaces the picture of image with the ring for its current size and returns the geometry.
+// Leaves the canvas with a solid brush, a pen that draws no line and the numbers' font, which
+// the disc relies on.
+TRingGeometry DrawHueRing(TImage& image);

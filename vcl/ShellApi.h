@@ -1,0 +1,19 @@
+// The desktop shell's request to open a document.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct TShellRequest {
+    std::string Verb;       // "open"
+    std::string File;       // a document; a name without a folder is looked up in the working folder
+    std::string Parameters; // handed on where the desktop can take them (a help topic)
+    std::string Directory;  // empty for none
+};
+
+// Asks the desktop to open the document; true when the desktop took the request.
+bool ShellExecute(const TShellRequest& request);
+
+// Replaces what ShellExecute does (tests record the request instead of opening anything);
+// an empty handler restores the desktop.
+void SetShellHandler(std::function<bool(const TShellRequest&)> handler);
