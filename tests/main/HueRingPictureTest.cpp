@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, GrowingGivesAFreshPictureOfTheNewSize)
     const TRingGeometry g = RingGeometryFor(size.width(), size.height());
     const TRect first = SwatchPlace(g, 0).Rect;
     EXPECT_EQ(PixelAt(first.Right - 6, first.Bottom - 6), ToQRgb(SwatchTable[0].Color));
-    // Where the designed picture had its first swatch, the larger picture is white.
-    const TRect old = SwatchPlace(RingGeometryFor(443, 435), 0).Rect;
+    // Where the designed picture had its seventh swatch, the larger picture is white.
+    const TRect old = SwatchPlace(RingGeometryFor(443, 435), 6).Rect;
     EXPECT_EQ(PixelAt(old.Right - 6, old.Bottom - 6), 0xFFFFFFu);
 }

@@ -55,13 +55,17 @@ TEST_F(MainWindowTest, SwatchPanelsShowThePairsNominalColours)
     }
 }
 
-TEST_F(MainWindowTest, ReadoutsShowZerosInWhiteBoldUntilTheFirstRedraw)
+TEST_F(MainWindowTest, ReadoutsShowZerosInWhiteBoldOnTheirColoursUntilTheFirstRedraw)
 {
     const struct { TPanel* panel; QRgb colour; } rows[] = {
         {form_->Panel9, qRgb(255, 0, 0)}, {form_->Panel10, qRgb(0, 128, 0)}, {form_->Panel11, qRgb(0, 0, 255)}};
     for (const auto& row : rows) {
         EXPECT_EQ(row.panel->caption(), "000");
         EXPECT_TRUE(row.panel->font().bold());
+    }
+    ShowAndWait(); // the first redraw puts numbers into the captions; the colours stay
+    for (const auto& row : rows) {
+        EXPECT_NE(row.panel->caption(), "000");
         const QImage pixels = row.panel->grab().toImage();
         EXPECT_EQ(pixels.pixel(3, 3) & 0xFFFFFF, row.colour & 0xFFFFFF);
     }
