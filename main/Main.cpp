@@ -1,6 +1,7 @@
 #include "main/Main.h"
 
 #include "about/About.h"
+#include "picture/ColorPairs.h"
 #include "picture/GradationLevels.h"
 #include "picture/HueRing.h"
 #include "picture/MeasuredDisc.h"
@@ -15,12 +16,8 @@ TForm1::TForm1()
 
 void TForm1::FormCreate(TObject*)
 {
-    Panel3->setColor(RGB(150, 255, 50));
-    Panel4->setColor(RGB(50, 255, 150));
-    Panel5->setColor(RGB(50, 150, 255));
-    Panel6->setColor(RGB(150, 50, 255));
-    Panel7->setColor(RGB(255, 50, 150));
-    Panel8->setColor(RGB(255, 150, 50));
+    TPanel* const swatches[PairCount] = {Panel3, Panel4, Panel5, Panel6, Panel7, Panel8};
+    for (int i = 0; i < PairCount; ++i) swatches[i]->setColor(ColorPairs[i].Nominal);
 }
 
 void TForm1::FormResize(TObject*)

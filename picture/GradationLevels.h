@@ -2,7 +2,7 @@
 // at one viewing angle, and the colour a colour pair takes from them.
 #pragma once
 
-#include "vcl/Types.h"
+#include "picture/ColorPairs.h"
 
 #include <array>
 #include <cstdint>
@@ -21,22 +21,6 @@ inline constexpr int MissingLevel = 200;
 // The viewing angles in degrees, by the angle selector's index.
 inline constexpr int AngleCount = 8;
 inline constexpr std::array<int, AngleCount> AngleDegrees{0, 10, 20, 30, 40, 50, 60, 70};
-
-// The colour pairs, by the pair selector's index: the selector's text and the pair's nominal
-// colour, whose channels are each one of the nominal levels 50, 150 and 255.
-struct TColorPair {
-    const char* Name;
-    TColor Nominal;
-};
-inline constexpr int PairCount = 6;
-inline constexpr std::array<TColorPair, PairCount> ColorPairs{{
-    {" yellow-green", RGB(150, 255, 50)},
-    {" green-cian", RGB(50, 255, 150)},
-    {" cian-blue", RGB(50, 150, 255)},
-    {" blue-purple", RGB(150, 50, 255)},
-    {" purple-red", RGB(255, 50, 150)},
-    {" red-yellow", RGB(255, 150, 50)},
-}};
 
 // The key suffix of a viewing angle, "0_degree" to "70_degree" for the indices 0 to 7.
 std::string AngleSuffix(int angleIndex);
