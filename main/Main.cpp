@@ -3,8 +3,7 @@
 #include "about/About.h"
 #include "picture/ColorPairs.h"
 #include "picture/GradationLevels.h"
-#include "picture/HueRing.h"
-#include "picture/MeasuredDisc.h"
+#include "picture/Picture.h"
 #include "vcl/ShellApi.h"
 
 TForm1* Form1 = nullptr;
@@ -27,10 +26,9 @@ void TForm1::FormResize(TObject*)
 
 void RedrawPicture()
 {
-    const TRingGeometry geometry = DrawHueRing(*Form1->Image1);
-    ShowMeasuredColor(Form1->Image1->Canvas(), geometry,
-                      {Form1->RadioGroup1->ItemIndex(), Form1->RadioGroup2->ItemIndex(), MeasurementFilePath()},
-                      {*Form1->Panel9, *Form1->Panel10, *Form1->Panel11});
+    DrawPicture(*Form1->Image1,
+                {Form1->RadioGroup1->ItemIndex(), Form1->RadioGroup2->ItemIndex(), MeasurementFilePath()},
+                {*Form1->Panel9, *Form1->Panel10, *Form1->Panel11});
 }
 
 void TForm1::RadioGroup1Click(TObject*)

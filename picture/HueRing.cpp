@@ -8,7 +8,8 @@ TRingGeometry DrawHueRing(TImage& image)
 {
     image.ClearPicture();
     TCanvas& canvas = image.Canvas();
-    const TRingGeometry geometry = RingGeometryFor(image.width(), image.height());
+    const auto size = image.DeviceSize(); // the bitmap's size: the control's in screen pixels
+    const TRingGeometry geometry = RingGeometryFor(size.width(), size.height());
 
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Pen.Style = TPenStyle::psClear;

@@ -11,6 +11,20 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// Qt reports a move to another screen; from 6.6 on it also reports a change of pixel density
+// on the same screen.
+bool MayChangeDensity(const QEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event.type() == QEvent::DevicePixelRatioChange) return true;
+#endif
+    return event.type() == QEvent::ScreenChangeInternal;
+}
+
+} // namespace
+
 TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
 
 int TForm::menuBarHeight() const
@@ -50,7 +64,17 @@ void TForm::DoCreate()
 
 void TForm::Resize()
 {
+    ratioOfLastResize_ = devicePixelRatio();
     emit OnResize(this);
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // On another screen the layout keeps its size in layout pixels, so no resize event comes,
+    // but what is drawn in screen pixels must be drawn again when their density differs.
+    if (created_ && MayChangeDensity(*event) && devicePixelRatio() != ratioOfLastResize_) Resize();
+    return handled;
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

@@ -33,7 +33,8 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Raises the form's own size-change event, as a real change of size does.
+    // Raises the form's own size-change event, as a real change of size does, and as a move to
+    // a screen of another pixel density does.
     void Resize();
     void Close() { close(); }
     // Shows the form and returns when it is closed; other windows take no input meanwhile.
@@ -48,6 +49,7 @@ signals:
     void OnResize(TObject* Sender);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +63,7 @@ private:
     int designedClientHeight_ = 0;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     bool created_ = false;
+    qreal ratioOfLastResize_ = 0; // screen pixels per layout pixel when OnResize last ran
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -12,17 +12,17 @@ QColor ToQColor(TColor color)
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// Font sizes are points at 96 pixels per inch, rounded to whole pixels as the platform does.
-int PixelSizeOf(const TFont& font)
-{
-    return qRound(font.Size * 96.0 / 72.0);
-}
-
 } // namespace
 
-TCanvas::TCanvas(QImage& target, std::function<void()> changed)
-    : target_(target), changed_(std::move(changed))
+TCanvas::TCanvas(QImage& target, std::function<void()> changed, double pixelsPerInch)
+    : target_(target), changed_(std::move(changed)), pixelsPerInch_(pixelsPerInch)
 {
+}
+
+// Points are 1/72 inch, rounded to whole pixels as the platform does.
+int TCanvas::FontPixelSize() const
+{
+    return qRound(Font.Size * pixelsPerInch_ / 72.0);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -61,7 +61,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     QFont font(QString::fromStdString(Font.Name));
-    font.setPixelSize(PixelSizeOf(Font));
+    font.setPixelSize(FontPixelSize());
     const QFontMetrics metrics(font);
     const QString line = QString::fromStdString(text);
 

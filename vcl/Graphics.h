@@ -28,10 +28,13 @@ struct TFont {
     TColor Color = clBlack;
 };
 
+// Coordinates are pixels of the target; font sizes in points become pixels at the target's
+// density, so a canvas of a high-density screen draws the same text with more pixels.
 class TCanvas {
 public:
-    // Draws into target; changed runs after each drawing operation (to repaint the control).
-    TCanvas(QImage& target, std::function<void()> changed);
+    // Draws into target, which has pixelsPerInch pixels per inch (96 at the standard
+    // density); changed runs after each drawing operation (to repaint the control).
+    TCanvas(QImage& target, std::function<void()> changed, double pixelsPerInch = 96);
 
     TBrush Brush;
     TPen Pen;
@@ -46,7 +49,11 @@ public:
     // colour unless the brush is clear.
     void TextOut(int x, int y, const std::string& text);
 
+    // The height in pixels of the font's characters at this canvas's density.
+    int FontPixelSize() const;
+
 private:
     QImage& target_;
     std::function<void()> changed_;
+    double pixelsPerInch_;
 };

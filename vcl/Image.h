@@ -1,4 +1,6 @@
-// A picture control: shows its bitmap unscaled at its top-left corner.
+// A picture control: shows its bitmap unscaled at its top-left corner, one bitmap pixel on
+// each pixel of the screen, so a high-density screen gives the picture more pixels rather
+// than larger ones.
 #pragma once
 
 #include "vcl/Controls.h"
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class TImage : public QWidget, public TAlignable {
     Q_OBJECT
@@ -17,11 +20,20 @@ public:
 
     // Throws the picture away; the next Canvas() call starts a new white one.
     void ClearPicture();
-    // The canvas of the picture, which is created white and as large as the control is now
-    // if there is none.
+    // The canvas of the picture, which is created white and DeviceSize() large if there is
+    // none; it draws in the bitmap's pixels, with fonts at PixelRatio() times 96 pixels per inch.
     TCanvas& Canvas();
-    // The picture as drawn so far (null before the first drawing access).
+    // The picture as drawn so far, in screen pixels (null before the first drawing access).
     const QImage& Bitmap() const { return bitmap_; }
+
+    // Screen pixels per pixel of the layout: the ratio of the screen the control is on,
+    // unless SetPixelRatio has fixed it.
+    qreal PixelRatio() const;
+    // Fixes the ratio whatever the screen, to draw the picture of a given scale without a window.
+    void SetPixelRatio(qreal ratio) { fixedRatio_ = ratio; }
+    // The control's size in screen pixels: enough whole pixels to cover every screen pixel the
+    // control touches, wherever a fractional ratio puts its edges.
+    QSize DeviceSize() const;
 
     QRect alignRect() const override { return rect(); }
 
@@ -30,5 +42,7 @@ protected:
 
 private:
     QImage bitmap_;
+    qreal bitmapRatio_ = 1; // the ratio the bitmap was made for
     std::unique_ptr<TCanvas> canvas_;
+    std::optional<qreal> fixedRatio_;
 };

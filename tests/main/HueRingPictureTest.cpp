@@ -1,46 +1,14 @@
 #include "MainWindowFixture.h"
+#include "PictureProbe.h"
 
 #include "picture/RingGeometry.h"
 
 #include <cmath>
 
-namespace {
-
-QRgb ToQRgb(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF; }
-
-} // namespace
-
 TEST_F(MainWindowTest, SwatchesAreFilledFramedAndNumberedWhereTheGeometrySays)
 {
     ShowAndWait();
-    const TRingGeometry g = RingGeometryFor(443, 435);
-    const QRgb white = 0xFFFFFF, black = 0x000000;
-    for (int i = 0; i < SwatchCount; ++i) {
-        SCOPED_TRACE("swatch " + std::to_string(i + 1));
-        const TRect r = SwatchPlace(g, i).Rect;
-        const QRgb colour = ToQRgb(SwatchTable[i].Color);
-        const int middleY = (r.Top + r.Bottom) / 2;
-        EXPECT_EQ(PixelAt(r.Right - 6, r.Bottom - 6), colour); // away from the number
-        if (SwatchTable[i].Framed) {
-            // A 3-pixel black outline centred on the rectangle's outermost pixels.
-            EXPECT_EQ(PixelAt(r.Left - 1, middleY), black);
-            EXPECT_EQ(PixelAt(r.Left + 1, middleY), black);
-            EXPECT_EQ(PixelAt(r.Left + 2, middleY), colour);
-            EXPECT_EQ(PixelAt(r.Right, middleY), black);
-            EXPECT_EQ(PixelAt(r.Right + 1, middleY), white);
-        } else {
-            EXPECT_EQ(PixelAt(r.Left, middleY), colour);
-            EXPECT_EQ(PixelAt(r.Left - 1, middleY), white);
-            EXPECT_EQ(PixelAt(r.Right - 1, middleY), colour);
-            EXPECT_EQ(PixelAt(r.Right, middleY), white);
-        }
-        // The number is drawn in black somewhere in its cell at (left + 5, top + 5).
-        bool inked = false;
-        for (int y = r.Top + 5; y < r.Top + 25 && !inked; ++y)
-            for (int x = r.Left + 5; x < r.Left + 30 && !inked; ++x)
-                inked = qGray(PixelAt(x, y)) < 60 && PixelAt(x, y) != colour;
-        EXPECT_TRUE(inked);
-    }
+    ExpectSwatchesWhereTheGeometrySays(form_->Image1->Bitmap(), RingGeometryFor(443, 435));
 }
 
 TEST_F(MainWindowTest, PictureIsWhiteBetweenTheSwatches)

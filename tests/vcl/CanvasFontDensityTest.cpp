@@ -1,0 +1,33 @@
+// Font sizes on a canvas are points: the denser the canvas, the more pixels the same text takes.
+#include "vcl/Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+TEST(CanvasFontDensity, FourteenPointsTakeThePixelsOfTheCanvasDensity)
+{
+    const struct { double pixelsPerInch; int fontPixels; } rows[] = {
+        {96, 19}, {120, 23}, {144, 28}, {168, 33}, {192, 37}, // 18.67, 23.33, 28, 32.67, 37.33
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pixelsPerInch << " pixels per inch");
+        QImage target(200, 100, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        TCanvas canvas(target, [] {}, row.pixelsPerInch);
+        canvas.Font.Name = "Arial";
+        canvas.Font.Size = 14;
+        canvas.Brush.Color = RGB(255, 0, 0);
+        EXPECT_EQ(canvas.FontPixelSize(), row.fontPixels);
+
+        // The opaque text cell is as high as a line of the font at that pixel size.
+        canvas.TextOut(10, 10, "1");
+        int cellHeight = 0;
+        while ((target.pixel(10, 10 + cellHeight) & 0xFFFFFF) == 0xFF0000) ++cellHeight;
+        QFont font("Arial");
+        font.setPixelSize(row.fontPixels);
+        EXPECT_EQ(cellHeight, QFontMetrics(font).height());
+    }
+}
