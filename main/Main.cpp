@@ -4,7 +4,9 @@
 #include "picture/ColorPairs.h"
 #include "picture/GradationLevels.h"
 #include "picture/Picture.h"
+#include "vcl/Paths.h"
 #include "vcl/ShellApi.h"
+#include "vcl/SysUtils.h"
 
 TForm1* Form1 = nullptr;
 
@@ -43,7 +45,13 @@ void TForm1::RadioGroup2Click(TObject*)
 
 void TForm1::A1Click(TObject*)
 {
-    ShellExecute({"open", "Vastrel.chm", "1.htm", ""});
+    // The document is looked up in the working folder; a launcher on the desktop starts the program
+    // in the home folder, so the copy beside the program stands in when the working folder has none.
+    const std::string programFolder = ExtractFilePath(ExeFileName());
+    std::string document = "Vastrel.chm";
+    if (!FileExists(document) && FileExists(programFolder + document)) document = programFolder + document;
+    // Most Linux desktops have no viewer for compiled help; its topics beside the program are web pages.
+    if (!ShellExecute({"open", document, "1.htm", ""})) ShellExecute({"open", programFolder + "help/1.htm", "", ""});
 }
 
 void TForm1::Exit1Click(TObject*)

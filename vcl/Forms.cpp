@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFont>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -140,6 +142,14 @@ void TApplication::Initialize()
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Tahoma", "DejaVu Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
+
+    // The program's icon is linked in as the resource folder :/MAINICON, one picture per size;
+    // every window without an icon of its own shows it.
+    QIcon icon;
+    for (const QFileInfo& picture : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) icon.addFile(picture.filePath());
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+    // Desktops that match windows to their launcher by name find the program's desktop entry.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
 }
 
 void TApplication::Adopt(TForm* form)
@@ -148,10 +158,38 @@ void TApplication::Adopt(TForm* form)
     if (!mainForm_) mainForm_ = form;
 }
 
+namespace {
+
+// With VASTREL_QUIT_AFTER_FIRST_PAINT=1 in the environment the program ends as soon as the main
+// form has been painted once, with exit code 0: a headless start of an installed copy then shows
+// that the program starts, builds its windows and draws, and the caller need not close it.
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QWidget& form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &form_) {
+            qApp->removeEventFilter(this);
+            // Queued, so the paint under way completes first.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& form_;
+};
+
+} // namespace
+
 int TApplication::Run()
 {
     if (!mainForm_) return 0;
     QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+    if (qEnvironmentVariable("VASTREL_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1")) new QuitAfterFirstPaint(*mainForm_);
     mainForm_->show();
     return QApplication::exec();
 }

@@ -73,7 +73,8 @@ public:
     TApplication();
     ~TApplication();
 
-    // Font fallbacks for the names the descriptions use.
+    // Font fallbacks for the names the descriptions use, and the program's icon (the picture
+    // files of the resource folder :/MAINICON) for every window.
     void Initialize();
 
     // Builds a form from its description and raises its OnCreate; ref refers to the form from
@@ -92,6 +93,7 @@ public:
     }
 
     // Shows the main form and dispatches events until it closes; returns the exit code.
+    // VASTREL_QUIT_AFTER_FIRST_PAINT=1 in the environment ends it once the main form has painted.
     int Run();
 
     // The standard error box: the message followed by a full stop, with the error icon,

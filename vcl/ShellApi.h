@@ -11,9 +11,16 @@ struct TShellRequest {
     std::string Directory;  // empty for none
 };
 
-// Asks the desktop to open the document; true when the desktop took the request.
+// Asks the desktop to open the document. False, and nothing opens, when the document is not a
+// file or no application on the desktop opens documents of its type; true when the desktop took
+// the request.
 bool ShellExecute(const TShellRequest& request);
 
 // Replaces what ShellExecute does (tests record the request instead of opening anything);
 // an empty handler restores the desktop.
 void SetShellHandler(std::function<bool(const TShellRequest&)> handler);
+
+// Whether the desktop has an application for the type of the document (by name and contents):
+// one registered for the type, or the web browser for web pages. True when the desktop cannot be
+// asked: then opening is simply tried.
+bool DesktopCanOpen(const std::string& file);

@@ -1,6 +1,7 @@
 #include "vcl/SysUtils.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -89,4 +90,10 @@ int StrToIntDef(std::string_view text, int defaultValue)
 std::string IntToStr(int value)
 {
     return std::to_string(value);
+}
+
+bool FileExists(const std::string& fileName)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error);
 }

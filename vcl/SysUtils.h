@@ -1,4 +1,4 @@
-// Text-to-integer conversion of the runtime library, with its conversion error.
+// Text-to-integer conversion of the runtime library, with its conversion error; file checks.
 #pragma once
 
 #include <exception>
@@ -27,3 +27,6 @@ int StrToInt(const std::string& text);
 int StrToIntDef(std::string_view text, int defaultValue);
 
 std::string IntToStr(int value);
+
+// Whether the path (absolute, or relative to the working folder) names a regular file.
+bool FileExists(const std::string& fileName);

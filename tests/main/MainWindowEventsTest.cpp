@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, F1HandsTheHelpDocumentToTheShell)
 
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Verb, "open");
-    EXPECT_EQ(requests[0].File, "Vastrel.chm");
+    EXPECT_TRUE(requests[0].File.ends_with("Vastrel.chm")) << requests[0].File; // which folder: the help's tests
     EXPECT_EQ(requests[0].Parameters, "1.htm");
     EXPECT_EQ(requests[0].Directory, "");
 }

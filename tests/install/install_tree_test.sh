@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks the installed tree: the program
+# folder with the program, its measurement file and its help; the launcher link; the desktop
+# entry, the icons and the AppStream metainfo, validated by the desktop's own tools; a headless
+# start of the installed program from another folder. Then the same with DESTDIR staging.
+#
+# Usage: install_tree_test.sh CMAKE BUILD_DIR
+set -uo pipefail
+
+cmake=$1
+build_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+expect_file() {
+  [ -f "$1" ] || fail "missing file $1"
+}
+
+# Strict: any remark fails, except that the id is no reverse domain name, because the project
+# has no domain of its own.
+validate_tree() {
+  appstreamcli validate-tree --no-net --strict --explain --override=cid-desktopapp-is-not-rdns=pedantic "$1" \
+    >"$work/appstream.log" 2>&1 || fail "appstreamcli validate-tree $1: $(cat "$work/appstream.log")"
+}
+
+validate_desktop_entry() {
+  local output
+  output=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate $1: $output"
+  [ -z "$output" ] || fail "desktop-file-validate $1 remarks: $output"
+}
+
+# --- An installation into a prefix of its own -------------------------------------------------
+prefix=$work/prefix
+"$cmake" --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || {
+  cat "$work/install.log"
+  fail "cmake --install into $prefix"
+  exit 1
+}
+
+program_dir=$prefix/lib/vastrel
+[ -x "$program_dir/vastrel" ] || fail "no program $program_dir/vastrel"
+expect_file "$program_dir/Vastrel.ini"
+expect_file "$program_dir/Vastrel.chm"
+for page in 1.htm measurement-file.htm measuring.htm about.htm style.css images/main-window.png images/vastrel-48.png; do
+  expect_file "$program_dir/help/$page"
+done
+cmp -s "$build_dir/bin/Vastrel.chm" "$program_dir/Vastrel.chm" || fail "installed Vastrel.chm differs from the built one"
+
+# The launcher is a relative link, so the program finds its folder through it.
+[ -L "$prefix/bin/vastrel" ] || fail "$prefix/bin/vastrel is no link"
+[ "$(readlink "$prefix/bin/vastrel")" = "../lib/vastrel/vastrel" ] || fail "launcher link points to $(readlink "$prefix/bin/vastrel")"
+[ "$(readlink -f "$prefix/bin/vastrel")" = "$(readlink -f "$program_dir/vastrel")" ] || fail "launcher link does not reach the program"
+
+desktop_entry=$prefix/share/applications/vastrel.desktop
+expect_file "$desktop_entry"
+validate_desktop_entry "$desktop_entry"
+grep -qx "Exec=\"$prefix/bin/vastrel\"" "$desktop_entry" || fail "desktop entry starts $(grep '^Exec=' "$desktop_entry")"
+grep -qx "Icon=vastrel" "$desktop_entry" || fail "desktop entry names another icon"
+
+for size in 16 24 32 48 64 128 256; do
+  expect_file "$prefix/share/icons/hicolor/${size}x${size}/apps/vastrel.png"
+done
+expect_file "$prefix/share/metainfo/vastrel.metainfo.xml"
+validate_tree "$prefix"
+
+# Started through the launcher from an unrelated working folder, headless: the program must find
+# its measurement file beside itself, draw its first picture and end cleanly.
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" &&
+  QT_QPA_PLATFORM=offscreen VASTREL_QUIT_AFTER_FIRST_PAINT=1 timeout 60 "$prefix/bin/vastrel") >"$work/run.log" 2>&1
+status=$?
+[ $status -eq 0 ] || fail "installed program ended with status $status: $(cat "$work/run.log")"
+
+# --- A staged installation, as packaging does it ----------------------------------------------
+stage=$work/stage
+DESTDIR=$stage "$cmake" --install "$build_dir" --prefix /usr >"$work/install.log" 2>&1 || fail "cmake --install with DESTDIR"
+[ "$(readlink "$stage/usr/bin/vastrel")" = "../lib/vastrel/vastrel" ] || fail "staged launcher link points elsewhere"
+grep -qx 'Exec="/usr/bin/vastrel"' "$stage/usr/share/applications/vastrel.desktop" || fail "staged desktop entry names the staging folder"
+expect_file "$stage/usr/lib/vastrel/Vastrel.ini"
+[ -z "$(grep -rl "$stage" "$stage" 2>/dev/null)" ] || fail "staged files name the staging folder"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "installed tree is complete and valid"
