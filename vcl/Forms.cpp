@@ -6,12 +6,40 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 
 TApplication* Application = nullptr;
 
 TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+
+TForm::~TForm()
+{
+    // Components still shown on the form would go with it anyway; the others only go here.
+    for (const QPointer<QObject>& component : components_) delete component.data();
+}
+
+void TForm::InsertComponent(QObject* component)
+{
+    components_.emplace_back(component);
+}
+
+QWidget* TForm::ClientArea()
+{
+    return centralWidget() ? centralWidget() : this;
+}
+
+void TForm::setColor(TColor color)
+{
+    // Roles set on the form's own palette win over the application's palette and its changes.
+    const QColor rgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, rgb);
+    colours.setColor(QPalette::Button, rgb);
+    setPalette(colours);
+}
 
 int TForm::menuBarHeight() const
 {
@@ -32,6 +60,14 @@ int TForm::ClientHeight() const
 void TForm::DoCreate()
 {
     if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) AssignAccessKeys(*bar);
+    if (!scaled_) {
+        constexpr double DesignedPixelsPerInch = 96;
+        QFont designedFont = font();
+        if (designedFont.pointSizeF() > 0) {
+            designedFont.setPixelSize(qRound(designedFont.pointSizeF() * DesignedPixelsPerInch / 72));
+            setFont(designedFont);
+        }
+    }
 
     const QSize designed(designedClientWidth_, designedClientHeight_ + menuBarHeight());
     if (borderStyle_ == TFormBorderStyle::bsSingle) {
@@ -43,6 +79,8 @@ void TForm::DoCreate()
         resize(designed);
     }
     move(designedLeft_, designedTop_);
+    // The client area gets its size now, not at the first showing, so OnCreate sees it.
+    layout()->activate();
 
     created_ = true;
     emit OnCreate(this);
@@ -114,7 +152,8 @@ void TApplication::Initialize()
     // The descriptions name the fonts of the platform the layouts were drawn on; these
     // free fonts have the same metrics or come closest.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+    // Tahoma is narrow for its height; the condensed cut of DejaVu Sans keeps lines about as wide.
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
     QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
