@@ -1,7 +1,10 @@
 #include "main/Main.h"
 
 #include "about/About.h"
+#include "picture/ColorPairs.h"
+#include "picture/GradationLevels.h"
 #include "picture/HueRing.h"
+#include "picture/MeasuredDisc.h"
 #include "vcl/ShellApi.h"
 
 TForm1* Form1 = nullptr;
@@ -13,12 +16,8 @@ TForm1::TForm1()
 
 void TForm1::FormCreate(TObject*)
 {
-    Panel3->setColor(RGB(150, 255, 50));
-    Panel4->setColor(RGB(50, 255, 150));
-    Panel5->setColor(RGB(50, 150, 255));
-    Panel6->setColor(RGB(150, 50, 255));
-    Panel7->setColor(RGB(255, 50, 150));
-    Panel8->setColor(RGB(255, 150, 50));
+    TPanel* const swatches[PairCount] = {Panel3, Panel4, Panel5, Panel6, Panel7, Panel8};
+    for (int i = 0; i < PairCount; ++i) swatches[i]->setColor(ColorPairs[i].Nominal);
 }
 
 void TForm1::FormResize(TObject*)
@@ -28,7 +27,10 @@ void TForm1::FormResize(TObject*)
 
 void RedrawPicture()
 {
-    DrawHueRing(*Form1->Image1);
+    const TRingGeometry geometry = DrawHueRing(*Form1->Image1);
+    ShowMeasuredColor(Form1->Image1->Canvas(), geometry,
+                      {Form1->RadioGroup1->ItemIndex(), Form1->RadioGroup2->ItemIndex(), MeasurementFilePath()},
+                      {*Form1->Panel9, *Form1->Panel10, *Form1->Panel11});
 }
 
 void TForm1::RadioGroup1Click(TObject*)

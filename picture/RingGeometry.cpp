@@ -1,6 +1,8 @@
 // The ring's arithmetic runs in 80-bit extended precision and rounds half to even, so that
-// every size gives the same pixels as the measurement tool's reference pictures.
+// every picture size gives the same swatch positions, ties included, on every build.
 #include "picture/RingGeometry.h"
+
+#include "picture/ColorPairs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +29,18 @@ std::int32_t RoundHalfEven(Extended value)
 } // namespace
 
 const std::array<TSwatchStyle, SwatchCount> SwatchTable = {{
-    {RGB(255, 150, 50), true},  // pair " red-yellow"
-    {RGB(255, 255, 0), false},  // yellow
-    {RGB(150, 255, 50), true},  // pair " yellow-green"
-    {RGB(0, 255, 0), false},    // green
-    {RGB(50, 255, 150), true},  // pair " green-cian"
-    {RGB(0, 255, 255), false},  // cyan
-    {RGB(50, 150, 255), true},  // pair " cian-blue"
-    {RGB(0, 0, 255), false},    // blue
-    {RGB(150, 50, 255), true},  // pair " blue-purple"
-    {RGB(255, 0, 255), false},  // magenta
-    {RGB(255, 50, 150), true},  // pair " purple-red"
-    {RGB(255, 0, 0), false},    // red
+    {ColorPairs[5].Nominal, true}, // " red-yellow"
+    {RGB(255, 255, 0), false},     // yellow
+    {ColorPairs[0].Nominal, true}, // " yellow-green"
+    {RGB(0, 255, 0), false},       // green
+    {ColorPairs[1].Nominal, true}, // " green-cian"
+    {RGB(0, 255, 255), false},     // cyan
+    {ColorPairs[2].Nominal, true}, // " cian-blue"
+    {RGB(0, 0, 255), false},       // blue
+    {ColorPairs[3].Nominal, true}, // " blue-purple"
+    {RGB(255, 0, 255), false},     // magenta
+    {ColorPairs[4].Nominal, true}, // " purple-red"
+    {RGB(255, 0, 0), false},       // red
 }};
 
 TRingGeometry RingGeometryFor(std::int32_t width, std::int32_t height)

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), buttons_(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent), buttons_(new QButtonGroup(this))
 {
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) emit OnClick(this);
@@ -46,13 +46,13 @@ QRadioButton* TRadioGroup::Button(int index) const
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
-    QGroupBox::resizeEvent(event);
+    TGroupBox::resizeEvent(event);
     ArrangeButtons();
 }
 
 void TRadioGroup::changeEvent(QEvent* event)
 {
-    QGroupBox::changeEvent(event);
+    TGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange) ArrangeButtons();
 }
 

@@ -3,13 +3,13 @@
 
 #include "vcl/Controls.h"
 
-#include <QGroupBox>
+#include "vcl/GroupBox.h"
 #include <QStringList>
 
 class QButtonGroup;
 class QRadioButton;
 
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);

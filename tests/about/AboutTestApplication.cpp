@@ -69,21 +69,22 @@ QImage ClientPixels(TForm2& form)
     return pixels;
 }
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef VASTREL_SCREEN_SCALE
-    qputenv("QT_SCALE_FACTOR", VASTREL_SCREEN_SCALE);
-#endif
+namespace {
 
-    TApplication application;
-    Application->Initialize();
-    Application->Title = "LCD Vastrel";
-    Application->ErrorBox = [](const std::string& title, const std::string& text) {
-        shownErrorBoxes.push_back({title, text});
-    };
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    return RUN_ALL_TESTS();
-}
+// Starts the application's windows as the program does, once for the whole run, and catches
+// the error boxes.
+class ProgramStart : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        Application->ErrorBox = [](const std::string& title, const std::string& text) {
+            shownErrorBoxes.push_back({title, text});
+        };
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+    }
+};
+
+[[maybe_unused]] testing::Environment* const programStart = testing::AddGlobalTestEnvironment(new ProgramStart);
+
+} // namespace

@@ -1,5 +1,5 @@
-// What the About window's tests share: the application started as the program starts it (main
-// window, then the About window), the error boxes it showed, and windows made from other texts.
+// What the About window's tests share: the windows started as the program starts them (main
+// window, then the About window), the error boxes shown, and windows made from other texts.
 #pragma once
 
 #include "about/About.h"

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
+// Set before main() makes the application, which reads it once.
+[[maybe_unused]] static const bool twoDevicePixelsPerPixel = qputenv("QT_SCALE_FACTOR", "2");
+
 TEST(HighDensityLogo, IsDrawnFromTheDoubleSizePicturePixelForPixel)
 {
     ASSERT_EQ(Form2->devicePixelRatioF(), 2.0);

@@ -1,0 +1,148 @@
+// Files a redraw may meet in place of a measurement file: each gives the default or what it really
+// holds, and none blocks, crashes or is changed.
+#include "vcl/IniFiles.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string ValidTail = "\n[R]\nkey=5\n";
+
+int ReadKey(const std::string& path) { return TIniFile(path).ReadInteger("R", "key", 200); }
+
+std::string Garbage(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+std::size_t OpenDescriptorCount()
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST(IniFileHostile, ADirectoryGivesTheDefault)
+{
+    const TempDir dir;
+    std::filesystem::create_directory(dir.Path("Vastrel.ini"));
+    EXPECT_EQ(ReadKey(dir.Path("Vastrel.ini")), 200);
+    EXPECT_EQ(TIniFile(dir.Path("Vastrel.ini")).ReadString("R", "key", "none"), "none");
+}
+
+TEST(IniFileHostile, AnUnreadableFileGivesTheDefault)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    const TempDir dir;
+    const std::string path = dir.Write("Vastrel.ini", ValidTail);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(ReadKey(path), 200);
+}
+
+TEST(IniFileHostile, AFifoGivesTheDefaultWithoutWaiting)
+{
+    const TempDir dir;
+    const std::string path = dir.Path("Vastrel.ini");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(ReadKey(path), 200);
+}
+
+TEST(IniFileHostile, SymlinksToEndlessDevicesGiveTheDefault)
+{
+    for (const char* device : {"/dev/zero", "/dev/random", "/dev/urandom", "/dev/null"}) {
+        const TempDir dir;
+        const std::string path = dir.Path("Vastrel.ini");
+        std::filesystem::create_symlink(device, path);
+        EXPECT_EQ(ReadKey(path), 200) << device;
+    }
+}
+
+TEST(IniFileHostile, SymlinksAreFollowedToRegularFiles)
+{
+    const TempDir dir;
+    std::filesystem::create_symlink(dir.Write("real.ini", ValidTail), dir.Path("Vastrel.ini"));
+    std::filesystem::create_symlink(dir.Path("missing.ini"), dir.Path("dangling.ini"));
+    EXPECT_EQ(ReadKey(dir.Path("Vastrel.ini")), 5);
+    EXPECT_EQ(ReadKey(dir.Path("dangling.ini")), 200);
+}
+
+TEST(IniFileHostile, GarbageAndNulBytesBeforeASectionAreSkipped)
+{
+    const TempDir dir;
+    EXPECT_EQ(ReadKey(dir.Write("garbage.ini", Garbage(1 << 20))), 200);
+    EXPECT_EQ(ReadKey(dir.Write("garbage_then_section.ini", Garbage(1 << 20) + ValidTail)), 5);
+    EXPECT_EQ(ReadKey(dir.Write("nul_bytes.ini", std::string(1 << 20, '\0'))), 200);
+    EXPECT_EQ(ReadKey(dir.Write("nul_bytes_then_section.ini", std::string(1 << 20, '\0') + ValidTail)), 5);
+}
+
+TEST(IniFileHostile, AMegabyteLineIsPassedOver)
+{
+    const TempDir dir;
+    const std::string line(1 << 20, 'x');
+    EXPECT_EQ(ReadKey(dir.Write("long_line_before.ini", line + ValidTail)), 5);
+    EXPECT_EQ(ReadKey(dir.Write("long_line_inside.ini", "[R]\n" + line + "\nkey=5\n")), 5);
+    EXPECT_EQ(ReadKey(dir.Write("long_line_only.ini", line)), 200);
+}
+
+TEST(IniFileHostile, AKeyAtTheEndOfATenMegabyteFileIsFound)
+{
+    std::string contents;
+    for (int line = 0; contents.size() < 10u << 20; ++line) contents += "[S" + std::to_string(line) + "]\nkey=1\n";
+    const TempDir dir;
+    EXPECT_EQ(ReadKey(dir.Write("large.ini", contents + "[R]\nkey=5")), 5);
+}
+
+TEST(IniFileHostile, EveryReadSeesTheFileAsItIsNow)
+{
+    const TempDir dir;
+    const std::string path = dir.Write("Vastrel.ini", "[R]\nkey=1\n");
+    const TIniFile file(path);
+    EXPECT_EQ(file.ReadInteger("R", "key", 200), 1);
+
+    std::filesystem::resize_file(path, 0);
+    EXPECT_EQ(file.ReadInteger("R", "key", 200), 200) << "truncated";
+
+    dir.Write("Vastrel.ini", "[R]\nkey=2\n");
+    EXPECT_EQ(file.ReadInteger("R", "key", 200), 2) << "rewritten in place";
+
+    std::filesystem::rename(dir.Write("replacement.ini", "[R]\nkey=3\n"), path);
+    EXPECT_EQ(file.ReadInteger("R", "key", 200), 3) << "replaced";
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(file.ReadInteger("R", "key", 200), 200) << "removed";
+}
+
+TEST(IniFileHostile, ReadsLeaveNoFileOpenAndTheFileUnchanged)
+{
+    const TempDir dir;
+    const std::string path = dir.Write("Vastrel.ini", "[R]\nkey=1\n");
+    const auto modified = std::filesystem::last_write_time(path);
+    const std::size_t descriptors = OpenDescriptorCount();
+
+    const TIniFile file(path);
+    for (int read = 0; read < 100; ++read) {
+        file.ReadInteger("R", "key", 200);
+        file.ReadInteger("R", "absent", 200);
+        file.ReadInteger("absent", "key", 200);
+    }
+
+    EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    EXPECT_EQ(std::filesystem::last_write_time(path), modified);
+    EXPECT_EQ(std::filesystem::file_size(path), 10u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
+}
+
+} // namespace

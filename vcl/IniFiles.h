@@ -1,0 +1,44 @@
+// Reader of initialisation files. Each read looks one value up by section and key.
+//
+// Lookup rules:
+// - Section and key names compare without regard to ASCII letter case; other bytes (the file is
+//   single-byte text, anything outside ASCII is taken as it is) compare exactly.
+// - Blanks (space, tab) around names and values are ignored. A value enclosed in a matching pair of
+//   single or double quotes is read without them. At most 2047 characters of a value are read,
+//   counted after the quotes are removed.
+// - A line whose first non-blank character is '[' starts a section, named by the text up to the
+//   first ']' (or to the line's end if there is none); the rest of that line is ignored.
+// - Any other line of a section holds a key: the name is the text before the first '=', the value
+//   the text after it. A line without '=' holds a key with an empty value. Lines before the first
+//   section belong to no section.
+// - The first section of a name counts: a later section of the same name is not seen. Within it the
+//   first line of a key counts.
+// - There are no comments as such: a line starting with ';' is an ordinary line whose name matches
+//   no wanted key, and text after a value ("42 ; note") belongs to the value.
+// - CR, LF and CRLF each end a line. A UTF-8 byte-order mark at the very start of the file is skipped.
+// - A NUL byte ends the content of its line, as a C string would end there: the rest of that line
+//   up to its end is ignored.
+//
+// Making a reader does not touch the file. Every read opens the file anew, streams it and closes it;
+// the file is never written, created or locked. Only regular files are read: a missing or unreadable
+// file, a directory, a FIFO or a device gives the default value, so a read never blocks.
+#pragma once
+
+#include <string>
+
+class TIniFile {
+public:
+    explicit TIniFile(const std::string& fileName);
+
+    const std::string& FileName() const;
+
+    // The value of the key, or defaultValue when the file, section or key is absent.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+
+    // The value of the key as decimal or hexadecimal integer text; defaultValue when it is absent,
+    // empty or not a valid integer.
+    int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+
+private:
+    std::string fileName_;
+};
