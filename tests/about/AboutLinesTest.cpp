@@ -3,6 +3,7 @@
 #include "tests/about/AboutTestApplication.h"
 
 #include "main/Main.h"
+#include "tests/support/TextWidth.h"
 #include "vcl/Label.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ TEST(AboutLines, FiveDecipheredLinesAtTheirPlacesSizedToTheirText)
         EXPECT_EQ(line.Text(), rows[i].text);
         EXPECT_EQ(line.pos(), QPoint(rows[i].left, rows[i].top));
         EXPECT_EQ(line.height(), 13);
-        EXPECT_EQ(line.width(), QFontMetrics(Form2->font()).horizontalAdvance(rows[i].text));
+        EXPECT_EQ(line.width(), TextWidth(Form2->font(), rows[i].text));
         EXPECT_EQ(line.font(), Form2->font());
         EXPECT_EQ(line.parentWidget(), Form2->ClientArea());
         EXPECT_FALSE(line.isHidden());
@@ -132,7 +133,7 @@ TEST(AboutLines, AmpersandsAndZeroBytesShowAsThePlatformShowsThem)
         TLabel* line = FirstLineShowing(row.bytes);
         ASSERT_NE(line, nullptr);
         const QFontMetrics metrics(line->font());
-        EXPECT_NEAR(line->width(), metrics.horizontalAdvance(row.shown), 1); // the platform may round up
+        EXPECT_EQ(line->width(), TextWidth(line->font(), row.shown));
         EXPECT_EQ(line->height(), 13);
 
         const QImage shown = Rendering(*line);
