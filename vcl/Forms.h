@@ -38,7 +38,7 @@ public:
     void setScaled(bool scaled) { scaled_ = scaled; }
 
     // The background of the form and of the controls that take their parent's colour; it stays
-    // whatever colour scheme the system has. Until one is set, the button-face colour.
+    // whatever colour scheme the system has. Until one is set, the system's window colour.
     void setColor(TColor color);
 
     // Where controls placed on the form go: the area below the menu bar.
