@@ -166,7 +166,8 @@ void TApplication::Adopt(TForm* form)
 int TApplication::Run()
 {
     if (!mainForm_) return 0;
-    QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+    // Title names the error boxes only: as Qt's display name it would be appended to every
+    // other window's caption ("About - LCD Vastrel").
     mainForm_->show();
     return QApplication::exec();
 }
