@@ -27,7 +27,7 @@ void TLabel::SetParent(QWidget* parent)
     const QRect bounds = geometry();
     setParent(parent);
     setGeometry(bounds);
-    show(); // visible unless hidden, as every new control
+    if (parent) show(); // visible unless hidden, as every new control
 }
 
 void TLabel::setCaption(const std::string& caption)

@@ -14,8 +14,8 @@ public:
     // The owner frees the label; it shows nowhere until it has a parent.
     explicit TLabel(TForm* owner);
 
-    // The control the label shows on; a form means its client area. The label takes the
-    // parent's font and colour from then on.
+    // The control the label shows on, none to show nowhere; a form means its client area. The
+    // label takes the parent's font and colour from then on.
     void SetParent(QWidget* parent);
 
     void setLeft(int left) { move(left, y()); }
