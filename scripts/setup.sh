@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   fp-utils desktop-file-utils appstream xdg-utils
   xvfb xauth
 )

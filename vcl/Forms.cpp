@@ -8,8 +8,10 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 
 TApplication* Application = nullptr;
 
@@ -28,6 +30,32 @@ bool MayChangeDensity(const QEvent& event)
 } // namespace
 
 TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+
+TForm::~TForm()
+{
+    // Components still shown on the form would go with it anyway; the others only go here.
+    for (const QPointer<QObject>& component : components_) delete component.data();
+}
+
+void TForm::InsertComponent(QObject* component)
+{
+    components_.emplace_back(component);
+}
+
+QWidget* TForm::ClientArea()
+{
+    return centralWidget() ? centralWidget() : this;
+}
+
+void TForm::setColor(TColor color)
+{
+    // Roles set on the form's own palette win over the application's palette and its changes.
+    const QColor rgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, rgb);
+    colours.setColor(QPalette::Button, rgb);
+    setPalette(colours);
+}
 
 int TForm::menuBarHeight() const
 {
@@ -48,6 +76,14 @@ int TForm::ClientHeight() const
 void TForm::DoCreate()
 {
     if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) AssignAccessKeys(*bar);
+    if (!scaled_) {
+        constexpr double DesignedPixelsPerInch = 96;
+        QFont designedFont = font();
+        if (designedFont.pointSizeF() > 0) {
+            designedFont.setPixelSize(qRound(designedFont.pointSizeF() * DesignedPixelsPerInch / 72));
+            setFont(designedFont);
+        }
+    }
 
     const QSize designed(designedClientWidth_, designedClientHeight_ + menuBarHeight());
     if (borderStyle_ == TFormBorderStyle::bsSingle) {
@@ -59,6 +95,8 @@ void TForm::DoCreate()
         resize(designed);
     }
     move(designedLeft_, designedTop_);
+    // The client area gets its size now, not at the first showing, so OnCreate sees it.
+    layout()->activate();
 
     created_ = true;
     emit OnCreate(this);
@@ -140,7 +178,8 @@ void TApplication::Initialize()
     // The descriptions name the fonts of the platform the layouts were drawn on; these
     // free fonts have the same metrics or come closest.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+    // Tahoma is narrow for its height; the condensed cut of DejaVu Sans keeps lines about as wide.
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
     QFont::insertSubstitution("Arial", "Liberation Sans");
 
     // The program's icon is linked in as the resource folder :/MAINICON, one picture per size;
@@ -188,7 +227,6 @@ private:
 int TApplication::Run()
 {
     if (!mainForm_) return 0;
-    QApplication::setApplicationDisplayName(QString::fromStdString(Title));
     if (qEnvironmentVariable("VASTREL_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1")) new QuitAfterFirstPaint(*mainForm_);
     mainForm_->show();
     return QApplication::exec();

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "vcl/Controls.h"
+#include "vcl/Types.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 class QEventLoop;
@@ -19,6 +22,8 @@ class TForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);
+    // Frees the components the form owns, wherever they are shown.
+    ~TForm() override;
 
     // Designed place of the outer window and size of the client area below the menu bar,
     // set by the form description.
@@ -28,6 +33,19 @@ public:
     void setClientHeight(int height) { designedClientHeight_ = height; }
     // A sizeable form cannot be made smaller than designed; a single-border one keeps its size.
     void setBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+    // An unscaled form keeps its designed font at its pixel height (points at 96 pixels per
+    // inch) whatever the screen's text size.
+    void setScaled(bool scaled) { scaled_ = scaled; }
+
+    // The background of the form and of the controls that take their parent's colour; it stays
+    // whatever colour scheme the system has. Until one is set, the system's window colour.
+    void setColor(TColor color);
+
+    // Where controls placed on the form go: the area below the menu bar.
+    QWidget* ClientArea();
+
+    // Takes ownership of a component (a control created at run time): the form frees it.
+    void InsertComponent(QObject* component);
 
     // Width and height of the client area below the menu bar.
     int ClientWidth() const;
@@ -62,8 +80,10 @@ private:
     int designedClientWidth_ = 0;
     int designedClientHeight_ = 0;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    bool scaled_ = true;
     bool created_ = false;
     qreal ratioOfLastResize_ = 0; // screen pixels per layout pixel when OnResize last ran
+    std::vector<QPointer<QObject>> components_;
     QEventLoop* modalLoop_ = nullptr;
 };
 
@@ -102,6 +122,8 @@ public:
     // Where ShowException sends its text (replaceable so tests can intercept the box).
     std::function<void(const std::string& title, const std::string& text)> ErrorBox;
 
+    // Heads the error boxes. It is not Qt's display name, which would be appended to every
+    // other window's caption ("About - LCD Vastrel").
     std::string Title;
     TForm* MainForm() const { return mainForm_; }
 

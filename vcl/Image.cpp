@@ -20,8 +20,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TImage::~TImage() = default;
 
+void TImage::setPicture(const QIcon& picture)
+{
+    picture_ = picture;
+    update();
+}
+
 void TImage::ClearPicture()
 {
+    picture_ = QIcon();
     canvas_.reset();
     bitmap_ = QImage();
     update();
@@ -41,6 +48,7 @@ QSize TImage::DeviceSize() const
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
+        picture_ = QIcon();
         bitmapRatio_ = PixelRatio();
         bitmap_ = QImage(DeviceSize(), QImage::Format_RGB32);
         bitmap_.fill(Qt::white);
@@ -51,9 +59,14 @@ TCanvas& TImage::Canvas()
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (bitmap_.isNull()) return;
     QPainter painter(this);
-    // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
-    painter.scale(1 / bitmapRatio_, 1 / bitmapRatio_);
-    painter.drawImage(0, 0, bitmap_);
+    if (!bitmap_.isNull()) {
+        // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
+        painter.scale(1 / bitmapRatio_, 1 / bitmapRatio_);
+        painter.drawImage(0, 0, bitmap_);
+    } else if (!picture_.isNull()) {
+        // The picture's own size in device-independent pixels, from its plainest version.
+        const QSize size = picture_.availableSizes().value(0, picture_.actualSize(this->size()));
+        painter.drawPixmap(0, 0, picture_.pixmap(size, devicePixelRatioF()));
+    }
 }

@@ -1,11 +1,12 @@
-// A picture control: shows its bitmap unscaled at its top-left corner, one bitmap pixel on
-// each pixel of the screen, so a high-density screen gives the picture more pixels rather
-// than larger ones.
+// A picture control: shows its picture unscaled at its top-left corner, either one stored with
+// the form's design or a bitmap drawn at run time. A drawn bitmap puts one pixel on each pixel of
+// the screen, so a high-density screen gives the picture more pixels rather than larger ones.
 #pragma once
 
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -18,10 +19,15 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
 
-    // Throws the picture away; the next Canvas() call starts a new white one.
+    // The designed picture. An icon holds it at each resolution it was drawn for ("logo.png"
+    // and "logo@2x.png"), and the one that fits the screen's pixel density is shown.
+    void setPicture(const QIcon& picture);
+
+    // Throws the picture away, designed or drawn; the next Canvas() call starts a new white one.
     void ClearPicture();
-    // The canvas of the picture, which is created white and DeviceSize() large if there is
-    // none; it draws in the bitmap's pixels, with fonts at PixelRatio() times 96 pixels per inch.
+    // The canvas of the drawn picture, which is created white and DeviceSize() large if there is
+    // none (replacing a designed picture); it draws in the bitmap's pixels, with fonts at
+    // PixelRatio() times 96 pixels per inch.
     TCanvas& Canvas();
     // The picture as drawn so far, in screen pixels (null before the first drawing access).
     const QImage& Bitmap() const { return bitmap_; }
@@ -41,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QIcon picture_;
     QImage bitmap_;
     qreal bitmapRatio_ = 1; // the ratio the bitmap was made for
     std::unique_ptr<TCanvas> canvas_;

@@ -1,6 +1,6 @@
 // vastrel-encipher: prepares the enciphered texts of the About window's lines.
-#include "tools/encipher/CodePage1251.h"
 #include "tools/encipher/PswEncode.h"
+#include "vcl/CodePage1251.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,0 +1,18 @@
+// The logo on a screen of two device pixels per pixel.
+#include "tests/about/AboutTestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+// Set before main() makes the application, which reads it once.
+[[maybe_unused]] static const bool twoDevicePixelsPerPixel = qputenv("QT_SCALE_FACTOR", "2");
+
+TEST(HighDensityLogo, IsDrawnFromTheDoubleSizePicturePixelForPixel)
+{
+    ASSERT_EQ(Form2->devicePixelRatioF(), 2.0);
+    const QPixmap shown = Form2->Image1->grab();
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(65, 51));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(":/about/logo@2x.png").convertToFormat(QImage::Format_RGB32));
+}
