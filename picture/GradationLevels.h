@@ -38,8 +38,14 @@ inline constexpr std::array<TColorPair, PairCount> ColorPairs{{
     {" red-yellow", RGB(255, 150, 50)},
 }};
 
+// The nominal levels whose measured levels the file holds, per channel.
+inline constexpr std::array<int, 3> NominalLevels{50, 150, 255};
+
 // The key suffix of a viewing angle, "0_degree" to "70_degree" for the indices 0 to 7.
 std::string AngleSuffix(int angleIndex);
+
+// The key of a nominal level at an angle: "150_gradation_" followed by "30_degree", and so on.
+std::string GradationKey(int nominalLevel, const std::string& angleSuffix);
 
 // The nine levels of one angle, read afresh from the file; each is the value's low byte, or
 // MissingLevel where the value is absent or invalid.
