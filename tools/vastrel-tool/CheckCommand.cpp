@@ -1,4 +1,5 @@
 // vastrel-tool check [FILE]
+#include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/CheckListing.h"
 #include "tools/vastrel-tool/CommandLine.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
@@ -17,7 +18,7 @@ int RunCheck(const QStringList& arguments)
     const QStringList files = line.Parser().positionalArguments();
     if (files.size() > 1) return line.UsageError("one file at most");
 
-    const std::string path = files.isEmpty() ? DefaultMeasurementFile() : LocalPath(files.front());
+    const std::string path = files.isEmpty() ? MeasurementFilePath() : LocalPath(files.front());
     const TCheckResult result = CheckMeasurementFile(path);
     if (result.Status.Code != TIniFileStatus::TCode::Read) return FileError(path, DescribeFailure(result.Status));
 

@@ -1,6 +1,5 @@
 #include "tools/vastrel-tool/CommandLine.h"
 
-#include "picture/GradationLevels.h"
 #include "vcl/Forms.h"
 
 #include <QBuffer>
@@ -57,11 +56,6 @@ std::string DescribeFailure(const TIniFileStatus& status)
 std::string LocalPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-std::string DefaultMeasurementFile()
-{
-    return MeasurementFilePath();
 }
 
 std::optional<std::string> UnreadableMeasurementFile(const std::string& path)

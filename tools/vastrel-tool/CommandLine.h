@@ -49,9 +49,6 @@ std::string DescribeFailure(const TIniFileStatus& status);
 // A path from the command line, as bytes for the system.
 std::string LocalPath(const QString& path);
 
-// "Vastrel.ini" beside the program, which the tool lies beside.
-std::string DefaultMeasurementFile();
-
 // An error message when the measurement file cannot be read, else nothing.
 std::optional<std::string> UnreadableMeasurementFile(const std::string& path);
 

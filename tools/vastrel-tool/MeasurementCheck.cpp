@@ -85,6 +85,11 @@ std::string UnknownSectionHint(const TIniLine& line)
     return std::string("did you mean [") + Channels[static_cast<std::size_t>(std::find(names.begin(), names.end(), *nearest) - names.begin())] + "]?";
 }
 
+bool IsCommentName(const std::string& name)
+{
+    return name.starts_with(';') || name.starts_with('#');
+}
+
 TKeyOutcome OutcomeOf(const TKeyCheck& key)
 {
     if (!key.Text) return TKeyOutcome::Missing;
@@ -184,11 +189,6 @@ bool TMeasurementCheck::Clean() const
     return Unread.empty() && std::all_of(Keys.begin(), Keys.end(), [](const TKeyCheck& key) {
         return key.Outcome == TKeyOutcome::AsWritten && key.IgnoredLines.empty();
     });
-}
-
-bool IsCommentName(const std::string& name)
-{
-    return name.starts_with(';') || name.starts_with('#');
 }
 
 TCheckResult CheckMeasurementFile(const std::string& path)

@@ -53,11 +53,9 @@ struct TMeasurementCheck {
     bool Clean() const;
 };
 
-// Lines whose name starts with ';' or '#' name no key the program reads and are taken as comments.
-bool IsCommentName(const std::string& name);
-
 // Reads the file the way the program does (through ReadGradationLevels and TIniFile) and lists
-// its lines to tell where each value stands and what else the file holds. The status says
+// its lines to tell where each value stands and what else the file holds. Lines whose name starts
+// with ';' or '#' name no key the program reads; they are taken as comments and not listed. The status says
 // whether the file could be read; the check is empty when it could not.
 struct TCheckResult {
     TIniFileStatus Status;

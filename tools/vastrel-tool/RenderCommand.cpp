@@ -1,4 +1,5 @@
 // vastrel-tool render [--size WxH] [--pair N|NAME] [--angle DEG] [--ini FILE] [-o OUT.png]
+#include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/CommandLine.h"
 #include "tools/vastrel-tool/PictureRender.h"
 #include "tools/vastrel-tool/RenderOptions.h"
@@ -10,7 +11,7 @@ int RunRender(const QStringList& arguments)
         "file, or to standard output when no file is named and standard output is no terminal.");
     QCommandLineParser& parser = line.Parser();
     parser.addOption(QCommandLineOption("size", "The picture's size (default 443x435).", "WxH", "443x435"));
-    parser.addOption(QCommandLineOption("pair", "The colour pair: 0 (yellow-green) to 5 (red-yellow), or its name.", "N|NAME", "0"));
+    parser.addOption(QCommandLineOption("pair", "The colour pair: 0 (yellow-green, the default) to 5 (red-yellow), or its name.", "N|NAME", "0"));
     parser.addOption(QCommandLineOption("angle", "The viewing angle in degrees: 0, 10, ... 70 (default 0).", "DEG", "0"));
     parser.addOption(QCommandLineOption("ini", "The measurement file (default: Vastrel.ini beside the program).", "FILE"));
     parser.addOption(QCommandLineOption({"o", "output"}, "Write the PNG to <file>.", "file"));
@@ -27,7 +28,7 @@ int RunRender(const QStringList& arguments)
     if (parser.isSet("output") && output.empty()) return line.UsageError("-o needs a file name");
     if (output.empty() && StandardOutputIsTerminal()) return line.UsageError("name a file with -o rather than send a PNG to the terminal");
 
-    const std::string ini = parser.isSet("ini") ? LocalPath(parser.value("ini")) : DefaultMeasurementFile();
+    const std::string ini = parser.isSet("ini") ? LocalPath(parser.value("ini")) : MeasurementFilePath();
     if (const auto problem = UnreadableMeasurementFile(ini)) return FileError(ini, *problem);
 
     const TDrawingApplication application;

@@ -1,4 +1,5 @@
 // vastrel-tool report [FILE] [--csv] [--png OUT.png]
+#include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/ColorShiftReport.h"
 #include "tools/vastrel-tool/CommandLine.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
@@ -21,7 +22,7 @@ int RunReport(const QStringList& arguments)
     const QStringList files = line.Parser().positionalArguments();
     if (files.size() > 1) return line.UsageError("one file at most");
 
-    const std::string path = files.isEmpty() ? DefaultMeasurementFile() : LocalPath(files.front());
+    const std::string path = files.isEmpty() ? MeasurementFilePath() : LocalPath(files.front());
     const TCheckResult check = CheckMeasurementFile(path);
     if (check.Status.Code != TIniFileStatus::TCode::Read) return FileError(path, DescribeFailure(check.Status));
 
