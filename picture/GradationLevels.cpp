@@ -18,17 +18,22 @@ std::string AngleSuffix(int angleIndex)
     return std::to_string(AngleDegrees.at(static_cast<std::size_t>(angleIndex))) + "_degree";
 }
 
+std::string GradationKey(int nominalLevel, const std::string& angleSuffix)
+{
+    return std::to_string(nominalLevel) + "_gradation_" + angleSuffix;
+}
+
 TGradationLevels ReadGradationLevels(const std::string& path, const std::string& angleSuffix)
 {
     const TIniFile file(path);
-    const auto level = [&](const char* section, const char* prefix) {
-        return static_cast<std::uint8_t>(file.ReadInteger(section, prefix + angleSuffix, MissingLevel));
+    const auto level = [&](const char* section, int nominalLevel) {
+        return static_cast<std::uint8_t>(file.ReadInteger(section, GradationKey(nominalLevel, angleSuffix), MissingLevel));
     };
     // Braced initialisation reads the nine values in the order written.
     return TGradationLevels{
-        level("R", "50_gradation_"), level("R", "150_gradation_"), level("R", "255_gradation_"),
-        level("G", "50_gradation_"), level("G", "150_gradation_"), level("G", "255_gradation_"),
-        level("B", "50_gradation_"), level("B", "150_gradation_"), level("B", "255_gradation_"),
+        level("R", 50), level("R", 150), level("R", 255),
+        level("G", 50), level("G", 150), level("G", 255),
+        level("B", 50), level("B", 150), level("B", 255),
     };
 }
 

@@ -22,8 +22,14 @@ inline constexpr int MissingLevel = 200;
 inline constexpr int AngleCount = 8;
 inline constexpr std::array<int, AngleCount> AngleDegrees{0, 10, 20, 30, 40, 50, 60, 70};
 
+// The nominal levels whose measured levels the file holds, per channel.
+inline constexpr std::array<int, 3> NominalLevels{50, 150, 255};
+
 // The key suffix of a viewing angle, "0_degree" to "70_degree" for the indices 0 to 7.
 std::string AngleSuffix(int angleIndex);
+
+// The key of a nominal level at an angle: "150_gradation_" followed by "30_degree", and so on.
+std::string GradationKey(int nominalLevel, const std::string& angleSuffix);
 
 // The nine levels of one angle, read afresh from the file; each is the value's low byte, or
 // MissingLevel where the value is absent or invalid.

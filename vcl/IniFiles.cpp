@@ -1,7 +1,8 @@
 // Written by hand because no packaged INI library reproduces these lookup rules (see IniFiles.h).
-// One lookup is one pass over the file in fixed-size chunks: lines are never assembled, names are
-// compared byte by byte as they arrive, at most 2048 bytes of the wanted value are kept, and the
-// pass stops at the first match or where the wanted section ends.
+// One tokenizer splits the file, read in fixed-size chunks, into section lines and key lines and
+// hands the pieces to a reader: the lookup or the line listing. Lines are never assembled. The
+// lookup compares names as they arrive, keeps at most 2048 bytes of the wanted value and stops
+// at the first match or where the wanted section ends.
 #include "vcl/IniFiles.h"
 
 #include "vcl/SysUtils.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -64,9 +66,9 @@ private:
     bool failed_ = false;
 };
 
-// Keeps what is needed of a value arriving in pieces: its first bytes after the leading blanks,
+// Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
 // and where its last non-blank byte lies.
-class ValueCollector {
+class TrimmedText {
 public:
     void Feed(const char* begin, const char* end)
     {
@@ -87,6 +89,14 @@ public:
         length_ += count;
     }
 
+    void Clear()
+    {
+        keptLength_ = 0;
+        length_ = trimmedLength_ = 0;
+        lastNonBlank_ = 0;
+    }
+
+    // The text as a value: without a matching pair of enclosing quotes, at most 2047 bytes.
     std::string Value() const
     {
         const bool quoted = trimmedLength_ >= 2 && (kept_[0] == '"' || kept_[0] == '\'') && lastNonBlank_ == kept_[0];
@@ -94,6 +104,10 @@ public:
         const std::uint64_t end = quoted ? trimmedLength_ - 1 : trimmedLength_;
         return std::string(kept_.data() + begin, std::min<std::uint64_t>(end - begin, MaxValueLength));
     }
+
+    // The text as a name: at most 2047 bytes.
+    std::string Name() const { return std::string(kept_.data(), std::min<std::uint64_t>(trimmedLength_, MaxValueLength)); }
+    bool LongerThanAName() const { return trimmedLength_ > MaxValueLength; }
 
 private:
     std::array<char, MaxValueLength + 1> kept_; // room for an opening quote and 2047 bytes
@@ -132,25 +146,36 @@ private:
     const char* nextCr_ = nullptr;
 };
 
-// Walks the file's bytes chunk by chunk, line by line, until the wanted value is found or
-// can no longer be found.
-class KeyScanner {
+// Walks the file's bytes chunk by chunk, line by line, and hands the parts of each section line
+// and key line to a Reader, which may pass over the rest of a line and may end the walk:
+//   bool SectionStart(std::uint64_t lineNumber);  false: pass over the line
+//   bool SectionNameByte(char c);                 false: pass over the rest of the line
+//   void SectionEnd();                            the name is complete
+//   bool KeyStart(std::uint64_t lineNumber);
+//   bool KeyNameByte(char c);
+//   bool KeyNameEnd(bool hasEquals);              false: the value is not wanted
+//   void ValuePart(const char* begin, const char* end);
+//   void ValueEnd();
+//   bool Done() const;                            true: the walk ends
+// Names go byte by byte so that a lookup can give up on a name at its first wrong byte.
+template <class Reader>
+class LineTokenizer {
 public:
-    KeyScanner(std::string_view section, std::string_view key) : section_(section), key_(key) {}
+    explicit LineTokenizer(Reader& reader) : reader_(reader) {}
 
-    // True once the lookup is decided; Result() then holds the value, if found.
+    // True once the reader is done.
     bool Scan(const char* p, const char* end)
     {
         lineEnds_.NewChunk(end);
         while (p != end) {
             switch (state_) {
             case State::LineStart: p = LineStart(p); break;
-            case State::SectionName: p = SectionName(p); break;
-            case State::KeyName: p = KeyName(p); break;
+            case State::SectionName: p = SectionName(p, end); break;
+            case State::KeyName: p = KeyName(p, end); break;
             case State::Value: p = Value(p, end); break;
             case State::SkipLine: p = SkipLine(p, end); break;
             }
-            if (done_) return true;
+            if (reader_.Done()) return true;
         }
         return false;
     }
@@ -158,14 +183,40 @@ public:
     // The end of the file ends the last line.
     void Finish()
     {
-        if (state_ == State::KeyName) EndKeyName();
-        else if (state_ == State::Value) EndValue();
+        if (state_ == State::SectionName) reader_.SectionEnd();
+        else if (state_ == State::KeyName) reader_.KeyNameEnd(false);
+        else if (state_ == State::Value) reader_.ValueEnd();
+        state_ = State::LineStart;
     }
-
-    const std::optional<std::string>& Result() const { return result_; }
 
 private:
     enum class State { LineStart, SectionName, KeyName, Value, SkipLine };
+
+    static bool EndsSectionName(char c) { return c == ']' || c == '\0' || IsLineEnd(c); }
+    static bool EndsKeyName(char c) { return c == '=' || c == '\0' || IsLineEnd(c); }
+
+    // Every line end passes through here, where the lines are counted.
+    const char* LineStart(const char* p)
+    {
+        const char c = *p;
+        if (IsLineEnd(c)) {
+            if (c == '\r' || !afterCr_) ++lineNumber_; // the LF of a CRLF ends no further line
+            afterCr_ = c == '\r';
+            return p + 1;
+        }
+        afterCr_ = false;
+        if (IsBlank(c)) return p + 1;
+        if (c == '\0') {
+            state_ = State::SkipLine;
+            return p + 1;
+        }
+        if (c == '[') {
+            state_ = reader_.SectionStart(lineNumber_) ? State::SectionName : State::SkipLine;
+            return p + 1;
+        }
+        state_ = reader_.KeyStart(lineNumber_) ? State::KeyName : State::SkipLine;
+        return p;
+    }
 
     const char* SkipLine(const char* p, const char* end)
     {
@@ -174,73 +225,49 @@ private:
         return lineEnd;
     }
 
-    // The line's first non-blank byte decides what the line is.
-    const char* LineStart(const char* p)
+    // A section's name ends at ']', at a NUL byte or at the line's end.
+    const char* SectionName(const char* p, const char* end)
     {
-        const char c = *p;
-        if (IsBlank(c) || IsLineEnd(c)) return p + 1;
-        if (c == '\0') {
-            state_ = State::SkipLine;
-            return p + 1;
+        const char* stop = p;
+        for (; stop != end && !EndsSectionName(*stop); ++stop) {
+            if (!reader_.SectionNameByte(*stop)) {
+                state_ = State::SkipLine;
+                return stop;
+            }
         }
-        if (c == '[') {
-            section_.Reset();
-            state_ = State::SectionName;
-            return p + 1;
-        }
-        if (!inWantedSection_) {
-            state_ = State::SkipLine;
-            return p;
-        }
-        key_.Reset();
-        state_ = State::KeyName;
-        return p;
+        if (stop == end) return stop;
+        reader_.SectionEnd();
+        return EndOfName(stop);
     }
 
-    const char* SectionName(const char* p)
+    // A key's name ends at '=', at a NUL byte or at the line's end; only '=' gives it a value.
+    const char* KeyName(const char* p, const char* end)
     {
-        const char c = *p;
-        if (c == ']' || c == '\0' || IsLineEnd(c)) {
-            EndSectionName();
-            state_ = IsLineEnd(c) ? State::LineStart : State::SkipLine;
-            return p + 1;
+        const char* stop = p;
+        for (; stop != end && !EndsKeyName(*stop); ++stop) {
+            if (!reader_.KeyNameByte(*stop)) {
+                state_ = State::SkipLine;
+                return stop;
+            }
         }
-        section_.Feed(c);
-        if (section_.Failed()) { // not the wanted section, whatever follows
-            EndSectionName();
-            state_ = State::SkipLine;
+        if (stop == end) return stop;
+        const bool hasEquals = *stop == '=';
+        if (reader_.KeyNameEnd(hasEquals) && hasEquals) {
+            state_ = State::Value;
+            return stop + 1;
         }
-        return p + 1;
+        return EndOfName(stop);
     }
 
-    void EndSectionName()
+    // After a name: a line end starts the next line, anything else leaves the rest of this one.
+    const char* EndOfName(const char* stop)
     {
-        if (inWantedSection_) done_ = true; // a later section of the same name is not seen
-        else inWantedSection_ = section_.Matches();
-    }
-
-    const char* KeyName(const char* p)
-    {
-        const char c = *p;
-        if (c == '=') {
-            state_ = key_.Matches() ? State::Value : State::SkipLine;
-            return p + 1;
+        if (IsLineEnd(*stop)) {
+            state_ = State::LineStart;
+            return stop;
         }
-        if (c == '\0' || IsLineEnd(c)) { // a key without '=' has an empty value
-            EndKeyName();
-            state_ = IsLineEnd(c) ? State::LineStart : State::SkipLine;
-            return p + 1;
-        }
-        key_.Feed(c);
-        if (key_.Failed()) state_ = State::SkipLine;
-        return p + 1;
-    }
-
-    void EndKeyName()
-    {
-        if (!key_.Matches()) return;
-        result_ = std::string();
-        done_ = true;
+        state_ = State::SkipLine;
+        return stop + 1;
     }
 
     const char* Value(const char* p, const char* end)
@@ -248,25 +275,153 @@ private:
         const char* lineEnd = lineEnds_.Next(p);
         const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(lineEnd - p));
         const char* contentEnd = nul ? static_cast<const char*>(nul) : lineEnd;
-        value_.Feed(p, contentEnd);
-        if (contentEnd != end) EndValue();
+        reader_.ValuePart(p, contentEnd);
+        if (contentEnd != end) {
+            reader_.ValueEnd();
+            state_ = State::SkipLine;
+        }
         return contentEnd;
     }
 
-    void EndValue()
+    Reader& reader_;
+    LineEndFinder lineEnds_;
+    State state_ = State::LineStart;
+    std::uint64_t lineNumber_ = 1;
+    bool afterCr_ = false;
+};
+
+// The lookup: the first line of the key in the first section of the name.
+class KeyLookUp {
+public:
+    KeyLookUp(std::string_view section, std::string_view key) : section_(section), key_(key) {}
+
+    bool SectionStart(std::uint64_t)
+    {
+        if (inWantedSection_) { // a later section of the same name is not seen
+            done_ = true;
+            return false;
+        }
+        section_.Reset();
+        return true;
+    }
+    bool SectionNameByte(char c)
+    {
+        section_.Feed(c);
+        return !section_.Failed();
+    }
+    void SectionEnd() { inWantedSection_ = section_.Matches(); }
+
+    bool KeyStart(std::uint64_t)
+    {
+        key_.Reset();
+        return inWantedSection_;
+    }
+    bool KeyNameByte(char c)
+    {
+        key_.Feed(c);
+        return !key_.Failed();
+    }
+    bool KeyNameEnd(bool hasEquals)
+    {
+        if (!key_.Matches()) return false;
+        if (!hasEquals) { // a key without '=' has an empty value
+            result_ = std::string();
+            done_ = true;
+        }
+        return hasEquals;
+    }
+    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
+    void ValueEnd()
     {
         result_ = value_.Value();
         done_ = true;
     }
 
+    bool Done() const { return done_; }
+    const std::optional<std::string>& Result() const { return result_; }
+
+private:
     NameMatcher section_;
     NameMatcher key_;
-    ValueCollector value_;
-    LineEndFinder lineEnds_;
-    State state_ = State::LineStart;
+    TrimmedText value_;
     bool inWantedSection_ = false;
     bool done_ = false;
     std::optional<std::string> result_;
+};
+
+std::string Folded(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), FoldCase);
+    return name;
+}
+
+// The listing: every section line and key line, marked where a lookup would stop on it.
+class LineLister {
+public:
+    explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
+
+    bool SectionStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Section, lineNumber); }
+    bool SectionNameByte(char c) { return FeedName(c); }
+    void SectionEnd()
+    {
+        TakeName();
+        inCountingSection_ = !line_.NameCut && sectionsSeen_.insert(Folded(line_.Name)).second;
+        keysSeen_.clear();
+        line_.Counts = inCountingSection_;
+        visit_(line_);
+    }
+
+    bool KeyStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Key, lineNumber); }
+    bool KeyNameByte(char c) { return FeedName(c); }
+    bool KeyNameEnd(bool hasEquals)
+    {
+        TakeName();
+        line_.HasEquals = hasEquals;
+        if (!hasEquals) EmitKey();
+        return hasEquals;
+    }
+    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
+    void ValueEnd()
+    {
+        line_.Value = value_.Value();
+        EmitKey();
+    }
+
+    bool Done() const { return false; }
+
+private:
+    bool Begin(TIniLine::TKind kind, std::uint64_t lineNumber)
+    {
+        line_ = TIniLine{};
+        line_.Kind = kind;
+        line_.Number = lineNumber;
+        name_.Clear();
+        value_.Clear();
+        return true;
+    }
+    bool FeedName(char c)
+    {
+        name_.Feed(&c, &c + 1);
+        return true;
+    }
+    void TakeName()
+    {
+        line_.Name = name_.Name();
+        line_.NameCut = name_.LongerThanAName();
+    }
+    void EmitKey()
+    {
+        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.insert(Folded(line_.Name)).second;
+        visit_(line_);
+    }
+
+    const std::function<void(const TIniLine&)>& visit_;
+    TIniLine line_;
+    TrimmedText name_;
+    TrimmedText value_;
+    bool inCountingSection_ = false;
+    std::unordered_set<std::string> sectionsSeen_;
+    std::unordered_set<std::string> keysSeen_;
 };
 
 class FileDescriptor {
@@ -293,38 +448,53 @@ ssize_t ReadRetrying(int fd, char* buffer, std::size_t size)
     }
 }
 
-std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
+TIniFileStatus SystemFailure(TIniFileStatus::TCode code)
+{
+    return {code, errno};
+}
+
+// One pass of the tokenizer over the file, until its end or until the reader is done.
+template <class Reader>
+TIniFileStatus ScanFile(const std::string& fileName, Reader& reader)
 {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO or device before fstat refuses it.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return SystemFailure(TIniFileStatus::TCode::CannotOpen);
     const FileDescriptor file(fd);
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::fstat(fd, &status) != 0) return SystemFailure(TIniFileStatus::TCode::CannotOpen);
+    if (!S_ISREG(status.st_mode)) return {TIniFileStatus::TCode::NotARegularFile, 0};
 
     const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
-    KeyScanner scanner(section, key);
+    LineTokenizer<Reader> tokenizer(reader);
 
     // The first chunk holds at least the three bytes that may be a byte-order mark.
     std::size_t length = 0;
     while (length < ByteOrderMark.size()) {
         const ssize_t count = ReadRetrying(fd, buffer.get() + length, ChunkSize - length);
-        if (count < 0) return std::nullopt;
+        if (count < 0) return SystemFailure(TIniFileStatus::TCode::CannotRead);
         if (count == 0) break;
         length += static_cast<std::size_t>(count);
     }
     const std::string_view first(buffer.get(), length);
     const std::size_t skipped = first.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    if (scanner.Scan(buffer.get() + skipped, buffer.get() + length)) return scanner.Result();
+    if (tokenizer.Scan(buffer.get() + skipped, buffer.get() + length)) return {};
 
     for (;;) {
         const ssize_t count = ReadRetrying(fd, buffer.get(), ChunkSize);
-        if (count < 0) return std::nullopt;
+        if (count < 0) return SystemFailure(TIniFileStatus::TCode::CannotRead);
         if (count == 0) break;
-        if (scanner.Scan(buffer.get(), buffer.get() + count)) return scanner.Result();
+        if (tokenizer.Scan(buffer.get(), buffer.get() + count)) return {};
     }
-    scanner.Finish();
-    return scanner.Result();
+    tokenizer.Finish();
+    return {};
+}
+
+std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
+{
+    KeyLookUp lookUp(section, key);
+    if (ScanFile(fileName, lookUp).Code != TIniFileStatus::TCode::Read) return std::nullopt;
+    return lookUp.Result();
 }
 
 } // namespace
@@ -342,4 +512,10 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 {
     // An empty text is not a valid integer either, so it gives the default as well.
     return StrToIntDef(ReadString(section, key, std::string()), defaultValue);
+}
+
+TIniFileStatus TIniFile::ReadLines(const std::function<void(const TIniLine&)>& visit) const
+{
+    LineLister lister(visit);
+    return ScanFile(fileName_, lister);
 }

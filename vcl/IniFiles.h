@@ -19,12 +19,39 @@
 // - A NUL byte ends the content of its line, as a C string would end there: the rest of that line
 //   up to its end is ignored.
 //
+// ReadLines hands every section line and key line to a visitor, split by the same code as the
+// lookups, for tools that explain a file; the program itself only looks values up.
+//
 // Making a reader does not touch the file. Every read opens the file anew, streams it and closes it;
 // the file is never written, created or locked. Only regular files are read: a missing or unreadable
 // file, a directory, a FIFO or a device gives the default value, so a read never blocks.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+// One section line or key line of a file, as the lookups see it.
+struct TIniLine {
+    enum class TKind { Section, Key };
+    TKind Kind = TKind::Key;
+    std::uint64_t Number = 0; // 1 for the file's first line; CR, LF and CRLF each end a line
+    std::string Name;         // without surrounding blanks, at most 2047 characters
+    bool NameCut = false;     // the name is longer and is cut; such a line never counts
+    std::string Value;        // key lines: the value exactly as ReadString gives it
+    bool HasEquals = false;   // key lines: whether the line holds a '='
+    // Section lines: this is the first section of its name, the one lookups see. Key lines:
+    // this is the line a lookup of its section and key finds (the first of its name in a
+    // section that counts). Keys before the first section never count.
+    bool Counts = false;
+};
+
+// How a pass over the file went.
+struct TIniFileStatus {
+    enum class TCode { Read, CannotOpen, NotARegularFile, CannotRead };
+    TCode Code = TCode::Read;
+    int SystemError = 0; // errno, for CannotOpen and CannotRead
+};
 
 class TIniFile {
 public:
@@ -38,6 +65,10 @@ public:
     // The value of the key as decimal or hexadecimal integer text; defaultValue when it is absent,
     // empty or not a valid integer.
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+
+    // Every section line and key line, in file order. Lines holding only blanks, and lines whose
+    // first non-blank character is a NUL byte, are neither.
+    TIniFileStatus ReadLines(const std::function<void(const TIniLine&)>& visit) const;
 
 private:
     std::string fileName_;

@@ -20,39 +20,52 @@ bool StartsWithHexMarker(std::string_view rest)
     return rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
 }
 
+// A run of digits read, or where and why it is none; Position counts within the digits.
+struct DigitsRead {
+    std::optional<std::uint32_t> Value;
+    TIntTextError Error = TIntTextError::None;
+    std::size_t Position = 0;
+};
+
 // Up to eight significant digits; the 32 bits read are the two's complement pattern.
-std::optional<std::uint32_t> ReadHexDigits(std::string_view digits)
+DigitsRead ReadHexDigits(std::string_view digits)
 {
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty()) return {std::nullopt, TIntTextError::NoDigits, 0};
     std::uint32_t value = 0;
-    for (char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0 || value > 0x0FFFFFFFu) return std::nullopt;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int digit = HexDigitValue(digits[i]);
+        if (digit < 0) return {std::nullopt, TIntTextError::UnexpectedCharacter, i};
+        if (value > 0x0FFFFFFFu) return {std::nullopt, TIntTextError::TooManyDigits, i};
         value = (value << 4) | static_cast<std::uint32_t>(digit);
     }
-    return value;
+    return {value, TIntTextError::None, digits.size()};
 }
 
-std::optional<std::uint32_t> ReadDecimalDigits(std::string_view digits, bool negative)
+DigitsRead ReadDecimalDigits(std::string_view digits, bool negative)
 {
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty()) return {std::nullopt, TIntTextError::NoDigits, 0};
     std::uint64_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9' || value > 214748364u) return std::nullopt;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char c = digits[i];
+        if (c < '0' || c > '9') return {std::nullopt, TIntTextError::UnexpectedCharacter, i};
+        if (value > 214748364u) return {std::nullopt, TIntTextError::OutOfRange, 0};
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    if (value > (negative ? 2147483648u : 2147483647u)) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    if (value > (negative ? 2147483648u : 2147483647u)) return {std::nullopt, TIntTextError::OutOfRange, 0};
+    return {static_cast<std::uint32_t>(value), TIntTextError::None, digits.size()};
 }
 
 } // namespace
 
-std::optional<int> TryStrToInt(std::string_view text)
+TIntConversion TryStrToIntWithReason(std::string_view text)
 {
-    // A leading "0x" counts as "$" only when something follows it.
+    // A leading "0x" counts as "$" only when something follows it; that makes the text one shorter.
     std::string normalised(text);
-    if (normalised.size() > 2 && normalised[0] == '0' && (normalised[1] == 'x' || normalised[1] == 'X'))
+    std::size_t shortenedBy = 0;
+    if (normalised.size() > 2 && normalised[0] == '0' && (normalised[1] == 'x' || normalised[1] == 'X')) {
         normalised.replace(0, 2, "$");
+        shortenedBy = 1;
+    }
 
     std::string_view rest(normalised);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -63,17 +76,23 @@ std::optional<int> TryStrToInt(std::string_view text)
         rest.remove_prefix(1);
     }
 
-    std::optional<std::uint32_t> magnitude;
+    DigitsRead digits;
     if (StartsWithHexMarker(rest)) {
         rest.remove_prefix(rest.front() == '0' ? 2 : 1);
-        magnitude = ReadHexDigits(rest);
+        digits = ReadHexDigits(rest);
     } else {
-        magnitude = ReadDecimalDigits(rest, negative);
+        digits = ReadDecimalDigits(rest, negative);
     }
-    if (!magnitude) return std::nullopt;
+    const std::size_t digitsStart = normalised.size() - rest.size() + shortenedBy;
+    if (!digits.Value) return {std::nullopt, digits.Error, digitsStart + digits.Position};
 
-    const std::uint32_t bits = negative ? 0u - *magnitude : *magnitude;
-    return static_cast<int>(bits);
+    const std::uint32_t bits = negative ? 0u - *digits.Value : *digits.Value;
+    return {static_cast<int>(bits), TIntTextError::None, text.size()};
+}
+
+std::optional<int> TryStrToInt(std::string_view text)
+{
+    return TryStrToIntWithReason(text).Value;
 }
 
 int StrToInt(const std::string& text)

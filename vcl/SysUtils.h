@@ -1,6 +1,7 @@
 // Text-to-integer conversion of the runtime library, with its conversion error; file checks.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +20,27 @@ private:
 // Decimal ("-12", "+007") or hexadecimal ("$1F", "x1f", "0x1F", "-$10") text as a signed
 // 32-bit integer; std::nullopt for anything else. Only leading blanks are skipped.
 std::optional<int> TryStrToInt(std::string_view text);
+
+// Why a text is no integer.
+enum class TIntTextError {
+    None,
+    NoDigits,            // nothing, or only a sign or a hexadecimal marker, where digits must follow
+    UnexpectedCharacter, // a character that is no digit where a digit must stand
+    TooManyDigits,       // more than eight significant hexadecimal digits
+    OutOfRange,          // a decimal value beyond -2147483648 .. 2147483647
+};
+
+struct TIntConversion {
+    std::optional<int> Value; // the integer, when the text is one
+    TIntTextError Error = TIntTextError::None;
+    // Where the conversion stopped, counted in bytes of the text given: the offending character,
+    // the digit that made one too many, the first digit of a value out of range, or the text's
+    // end when digits are missing.
+    std::size_t Position = 0;
+};
+
+// TryStrToInt, telling where and why a text is no integer; TryStrToInt is its Value.
+TIntConversion TryStrToIntWithReason(std::string_view text);
 
 // As TryStrToInt, raising EConvertError for an invalid text.
 int StrToInt(const std::string& text);

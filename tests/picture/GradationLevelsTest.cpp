@@ -22,6 +22,13 @@ TEST(AngleSuffix, NamesEachAngleInDegrees)
     for (int index = 0; index < AngleCount; ++index) EXPECT_EQ(AngleSuffix(index), suffixes[index]) << index;
 }
 
+TEST(GradationKey, IsTheLevelPrefixFollowedByTheAngleSuffix)
+{
+    EXPECT_EQ(GradationKey(50, AngleSuffix(0)), "50_gradation_0_degree");
+    EXPECT_EQ(GradationKey(150, AngleSuffix(3)), "150_gradation_30_degree");
+    EXPECT_EQ(GradationKey(255, AngleSuffix(7)), "255_gradation_70_degree");
+}
+
 TEST(ReadGradationLevels, WithoutAFileEveryLevelIs200)
 {
     const TempDir dir;

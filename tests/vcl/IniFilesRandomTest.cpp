@@ -1,5 +1,6 @@
 // The streaming reader against a plain reading of the same rules over the whole file in memory,
-// on random files made of the bytes the rules care about, some placed across the first read boundary.
+// on random files made of the bytes the rules care about, some placed across the first read boundary:
+// the lookups, and the line listing with the lines that count.
 #include "vcl/IniFiles.h"
 
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,71 @@ std::optional<std::string> PlainLookUp(std::string_view file, std::string_view s
     return std::nullopt;
 }
 
+std::string FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return folded;
+}
+
+struct PlainLine {
+    bool section;
+    std::uint64_t number;
+    std::string name;
+    bool nameCut;
+    std::string value;
+    bool hasEquals;
+    bool counts;
+    friend bool operator==(const PlainLine&, const PlainLine&) = default;
+};
+
+// Every section and key line with its number: CR, LF and CRLF each end one line.
+std::vector<PlainLine> PlainListing(std::string_view file)
+{
+    if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
+    std::vector<PlainLine> lines;
+    std::set<std::string> sections, keys;
+    bool inCountingSection = false;
+    for (std::uint64_t number = 1; !file.empty(); ++number) {
+        const std::size_t end = std::min(file.find_first_of("\r\n"), file.size());
+        std::string_view line = file.substr(0, end);
+        const bool crlf = file.substr(end).starts_with("\r\n");
+        file.remove_prefix(std::min(end + (crlf ? 2 : 1), file.size()));
+
+        line = Trim(line.substr(0, line.find('\0')));
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            const std::string_view name = Trim(line.substr(1, line.find(']') - 1));
+            const bool cut = name.size() > 2047;
+            inCountingSection = !cut && sections.insert(FoldedName(name)).second;
+            keys.clear();
+            lines.push_back({true, number, std::string(name.substr(0, 2047)), cut, "", false, inCountingSection});
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        const std::string_view name = Trim(line.substr(0, equals));
+        const bool cut = name.size() > 2047;
+        std::string_view value = equals == std::string_view::npos ? std::string_view() : Trim(line.substr(equals + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        const bool counts = inCountingSection && !cut && keys.insert(FoldedName(name)).second;
+        lines.push_back({false, number, std::string(name.substr(0, 2047)), cut, std::string(value.substr(0, 2047)),
+                         equals != std::string_view::npos, counts});
+    }
+    return lines;
+}
+
+// The value of the key line that counts in the section that counts, as the listing marks them.
+std::optional<std::string> CountingValue(const std::vector<PlainLine>& lines, std::string_view section, std::string_view key)
+{
+    bool inSection = false;
+    for (const PlainLine& line : lines) {
+        if (line.section) inSection = line.counts && FoldedName(line.name) == FoldedName(section);
+        else if (inSection && line.counts && FoldedName(line.name) == FoldedName(key)) return line.value;
+    }
+    return std::nullopt;
+}
+
 class RandomFile {
 public:
     explicit RandomFile(std::uint32_t seed) : state_(seed) {}
@@ -100,6 +167,31 @@ TEST(IniFileReadString, AgreesWithAPlainReadingOfTheRules)
             const std::optional<std::string> expected = PlainLookUp(file, section, key);
             const std::string value = TIniFile(path).ReadString(section, key, "<default>");
             ASSERT_EQ(value, expected.value_or("<default>")) << "round " << round << " [" << section << "] " << key;
+        }
+    }
+}
+
+TEST(IniFileReadLines, AgreesWithAPlainListingAndWithTheLookups)
+{
+    const TempDir dir;
+    RandomFile random(1975);
+    for (int round = 0; round < 3000; ++round) {
+        std::string file = random.Make();
+        if (round % 2 == 1) { // move the random part across the first read boundary
+            std::string padding(64 * 1024 - random.Next() % 64, ';');
+            padding.back() = '\n';
+            file = padding + file;
+        }
+        const std::string path = dir.Write("random.ini", file);
+        std::vector<PlainLine> listed;
+        TIniFile(path).ReadLines([&](const TIniLine& line) {
+            listed.push_back({line.Kind == TIniLine::TKind::Section, line.Number, line.Name, line.NameCut, line.Value,
+                              line.HasEquals, line.Counts});
+        });
+        ASSERT_TRUE(listed == PlainListing(file)) << "round " << round;
+        for (const auto& [section, key] : {std::pair{"R", "ka"}, std::pair{"r", "K"}, std::pair{"R", "7"}}) {
+            const std::string value = TIniFile(path).ReadString(section, key, "<default>");
+            ASSERT_EQ(CountingValue(listed, section, key).value_or("<default>"), value) << "round " << round << " [" << section << "] " << key;
         }
     }
 }
