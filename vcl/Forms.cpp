@@ -9,7 +9,38 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <cstring>
+
 TApplication* Application = nullptr;
+
+namespace {
+
+// Ends the event loop once the watched window's first paint has been handled (for start-up
+// measurements and smoke tests).
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint itself and the rest of this repaint finish first.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+bool QuitAfterFirstPaintRequested()
+{
+    const char* value = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
 
@@ -128,6 +159,7 @@ int TApplication::Run()
 {
     if (!mainForm_) return 0;
     QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+    if (QuitAfterFirstPaintRequested()) mainForm_->installEventFilter(new QuitAfterFirstPaint(mainForm_));
     mainForm_->show();
     return QApplication::exec();
 }
