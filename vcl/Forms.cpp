@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,19 @@ protected:
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return false;
+    }
+};
+
+// The platform's style, except that the menu bar's overflow button gets no icon. The menu bar
+// asks for it while it is built, and the standard icon would load Qt's icon-engine and
+// image-format plugins at start (a tenth of the start-up work and half a megabyte); the button
+// never shows, as every menu here fits its window's smallest width.
+class TWindowStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
@@ -127,6 +141,7 @@ TApplication::TApplication()
     argv_[0] = programName;
     argv_[1] = nullptr;
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setStyle(new TWindowStyle);
     Application = this;
     ErrorBox = [](const std::string& title, const std::string& text) {
         QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));

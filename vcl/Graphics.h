@@ -4,6 +4,7 @@
 #include "vcl/Types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QImage;
@@ -32,6 +33,7 @@ class TCanvas {
 public:
     // Draws into target; changed runs after each drawing operation (to repaint the control).
     TCanvas(QImage& target, std::function<void()> changed);
+    ~TCanvas();
 
     TBrush Brush;
     TPen Pen;
@@ -47,6 +49,11 @@ public:
     void TextOut(int x, int y, const std::string& text);
 
 private:
+    // The Qt font and metrics of Font, built again only when its name or size has changed.
+    struct TFontCache;
+    const TFontCache& CurrentFont();
+
     QImage& target_;
     std::function<void()> changed_;
+    std::unique_ptr<TFontCache> fontCache_;
 };
