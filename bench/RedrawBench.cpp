@@ -4,6 +4,7 @@
 #include "RatioReport.h"
 
 #include "main/Main.h"
+#include "picture/RingGeometry.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <optional>
 #include <string>
@@ -61,6 +63,28 @@ void WhitePicture(benchmark::State& state, TPictureSize size)
     }
 }
 
+// The pixels no drawing of this picture can avoid: the white picture, then each swatch and the
+// disc filled once (no frames, numbers or file). Where the picture outgrows the processor's
+// caches, this alone costs well above the white picture.
+void PixelFloor(benchmark::State& state, TPictureSize size)
+{
+    const TRingGeometry g = RingGeometryFor(size.Width, size.Height);
+    for (auto _ : state) {
+        QImage picture(size.Width, size.Height, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        for (int i = 0; i < SwatchCount; ++i) {
+            const TRect r = SwatchPlace(g, i).Rect;
+            painter.fillRect(r.Left, r.Top, r.Width(), r.Height(), Qt::black);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, 2 * g.DiscRadius, 2 * g.DiscRadius));
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +102,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Redraw/" + size.Name()).c_str(), Redraw, size)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("WhitePicture/" + size.Name()).c_str(), WhitePicture, size)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PixelFloor/" + size.Name()).c_str(), PixelFloor, size)->Unit(benchmark::kMicrosecond);
         comparisons.push_back({"Redraw/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, size.Target});
+        comparisons.push_back({"PixelFloor/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
     }
     return RunBenchmarksWithComparisons(argc, argv, comparisons);
 }
