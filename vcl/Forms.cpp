@@ -12,6 +12,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProxyStyle>
+
+#include <cstdlib>
+#include <cstring>
 
 TApplication* Application = nullptr;
 
@@ -25,6 +29,43 @@ bool MayChangeDensity(const QEvent& event)
     if (event.type() == QEvent::DevicePixelRatioChange) return true;
 #endif
     return event.type() == QEvent::ScreenChangeInternal;
+}
+
+// Ends the event loop once the watched window's first paint has been handled (for start-up
+// measurements and smoke tests).
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint itself and the rest of this repaint finish first.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// The platform's style, except that the menu bar's overflow button gets no icon. The menu bar
+// asks for it while it is built, and the standard icon would load Qt's icon-engine and
+// image-format plugins at start (a tenth of the start-up work and half a megabyte); the button
+// never shows, as every menu here fits its window's smallest width.
+class TWindowStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+bool QuitAfterFirstPaintRequested()
+{
+    const char* value = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
+    return value && std::strcmp(value, "1") == 0;
 }
 
 } // namespace
@@ -160,6 +201,7 @@ TApplication::TApplication()
     argv_[0] = programName;
     argv_[1] = nullptr;
     qapp_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setStyle(new TWindowStyle);
     Application = this;
     ErrorBox = [](const std::string& title, const std::string& text) {
         QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
@@ -197,37 +239,10 @@ void TApplication::Adopt(TForm* form)
     if (!mainForm_) mainForm_ = form;
 }
 
-namespace {
-
-// With VASTREL_QUIT_AFTER_FIRST_PAINT=1 in the environment the program ends as soon as the main
-// form has been painted once, with exit code 0: a headless start of an installed copy then shows
-// that the program starts, builds its windows and draws, and the caller need not close it.
-class QuitAfterFirstPaint : public QObject {
-public:
-    explicit QuitAfterFirstPaint(QWidget& form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->window() == &form_) {
-            qApp->removeEventFilter(this);
-            // Queued, so the paint under way completes first.
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QWidget& form_;
-};
-
-} // namespace
-
 int TApplication::Run()
 {
     if (!mainForm_) return 0;
-    if (qEnvironmentVariable("VASTREL_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1")) new QuitAfterFirstPaint(*mainForm_);
+    if (QuitAfterFirstPaintRequested()) mainForm_->installEventFilter(new QuitAfterFirstPaint(mainForm_));
     mainForm_->show();
     return QApplication::exec();
 }

@@ -113,7 +113,8 @@ public:
     }
 
     // Shows the main form and dispatches events until it closes; returns the exit code.
-    // VASTREL_QUIT_AFTER_FIRST_PAINT=1 in the environment ends it once the main form has painted.
+    // With VASTREL_QUIT_AFTER_FIRST_PAINT=1 in the environment it returns 0 right after the
+    // main form's first paint instead (start-up measurements, smoke tests).
     int Run();
 
     // The standard error box: the message followed by a full stop, with the error icon,

@@ -14,15 +14,34 @@ QColor ToQColor(TColor color)
 
 } // namespace
 
+struct TCanvas::TFontCache {
+    std::string Name;
+    int Size;
+    QFont Font;
+    QFontMetrics Metrics;
+};
+
 TCanvas::TCanvas(QImage& target, std::function<void()> changed, double pixelsPerInch)
     : target_(target), changed_(std::move(changed)), pixelsPerInch_(pixelsPerInch)
 {
 }
 
+TCanvas::~TCanvas() = default;
+
 // Points are 1/72 inch, rounded to whole pixels as the platform does.
 int TCanvas::FontPixelSize() const
 {
     return qRound(Font.Size * pixelsPerInch_ / 72.0);
+}
+
+const TCanvas::TFontCache& TCanvas::CurrentFont()
+{
+    if (!fontCache_ || fontCache_->Name != Font.Name || fontCache_->Size != Font.Size) {
+        QFont font(QString::fromStdString(Font.Name));
+        font.setPixelSize(FontPixelSize());
+        fontCache_.reset(new TFontCache{Font.Name, Font.Size, font, QFontMetrics(font)});
+    }
+    return *fontCache_;
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -47,8 +66,9 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom)
 {
+    // Edges stay aliased, as the platform's graphics interface draws them (and smoothing a large
+    // disc costs several times its fill).
     QPainter painter(&target_);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Brush.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
     if (Pen.Style == TPenStyle::psClear)
         painter.setPen(Qt::NoPen);
@@ -60,16 +80,14 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QFont font(QString::fromStdString(Font.Name));
-    font.setPixelSize(FontPixelSize());
-    const QFontMetrics metrics(font);
+    const TFontCache& font = CurrentFont();
     const QString line = QString::fromStdString(text);
 
     QPainter painter(&target_);
     if (Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(Brush.Color));
-    painter.setFont(font);
+        painter.fillRect(QRect(x, y, font.Metrics.horizontalAdvance(line), font.Metrics.height()), ToQColor(Brush.Color));
+    painter.setFont(font.Font);
     painter.setPen(ToQColor(Font.Color));
-    painter.drawText(x, y + metrics.ascent(), line);
+    painter.drawText(x, y + font.Metrics.ascent(), line);
     changed_();
 }

@@ -4,6 +4,7 @@
 #include "vcl/Types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QImage;
@@ -35,6 +36,7 @@ public:
     // Draws into target, which has pixelsPerInch pixels per inch (96 at the standard
     // density); changed runs after each drawing operation (to repaint the control).
     TCanvas(QImage& target, std::function<void()> changed, double pixelsPerInch = 96);
+    ~TCanvas();
 
     TBrush Brush;
     TPen Pen;
@@ -53,7 +55,12 @@ public:
     int FontPixelSize() const;
 
 private:
+    // The Qt font and metrics of Font, built again only when its name or size has changed.
+    struct TFontCache;
+    const TFontCache& CurrentFont();
+
     QImage& target_;
     std::function<void()> changed_;
     double pixelsPerInch_;
+    std::unique_ptr<TFontCache> fontCache_;
 };

@@ -1,0 +1,110 @@
+// The redraw on the real main window, shown offscreen, with the sample measurement file beside
+// the executable; against the least a redraw of the same size has to do: empty a picture and
+// fill it white.
+#include "RatioReport.h"
+
+#include "main/Main.h"
+#include "picture/RingGeometry.h"
+#include "vcl/Forms.h"
+#include "vcl/Image.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TPictureSize {
+    int Width;
+    int Height;
+    std::optional<double> Target; // largest ratio to the white picture aimed at
+    std::string Name() const { return std::to_string(Width) + "x" + std::to_string(Height); }
+};
+
+// The designed size, where reading the file weighs most, a full-HD and a 4K screen.
+const TPictureSize PictureSizes[] = {{443, 435, 3.0}, {1920, 1080, std::nullopt}, {3840, 2160, 1.5}};
+
+// Grows the window until its picture control has the wanted size (the window cannot be made
+// smaller than designed, and the designed size is the smallest wanted).
+bool GivePictureSize(const TPictureSize& size)
+{
+    const QSize wanted(size.Width, size.Height);
+    for (int attempt = 0; attempt < 3 && Form1->Image1->size() != wanted; ++attempt) {
+        Form1->resize(Form1->size() + (wanted - Form1->Image1->size()));
+        QCoreApplication::processEvents();
+    }
+    return Form1->Image1->size() == wanted;
+}
+
+void Redraw(benchmark::State& state, TPictureSize size)
+{
+    if (!GivePictureSize(size)) {
+        state.SkipWithError("the picture control did not take the wanted size");
+        return;
+    }
+    for (auto _ : state) {
+        RedrawPicture();
+        benchmark::DoNotOptimize(Form1->Image1->Bitmap().constBits());
+    }
+}
+
+void WhitePicture(benchmark::State& state, TPictureSize size)
+{
+    for (auto _ : state) {
+        QImage picture(size.Width, size.Height, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+// The pixels no drawing of this picture can avoid: the white picture, then each swatch and the
+// disc filled once (no frames, numbers or file). Where the picture outgrows the processor's
+// caches, this alone costs well above the white picture.
+void PixelFloor(benchmark::State& state, TPictureSize size)
+{
+    const TRingGeometry g = RingGeometryFor(size.Width, size.Height);
+    for (auto _ : state) {
+        QImage picture(size.Width, size.Height, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        for (int i = 0; i < SwatchCount; ++i) {
+            const TRect r = SwatchPlace(g, i).Rect;
+            painter.fillRect(r.Left, r.Top, r.Width(), r.Height(), Qt::black);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, 2 * g.DiscRadius, 2 * g.DiscRadius));
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application;
+    Application->Initialize();
+    Application->Title = "LCD Vastrel";
+    Application->CreateForm(Form1);
+    Form1->show();
+    QCoreApplication::processEvents();
+
+    std::vector<TComparison> comparisons;
+    for (const TPictureSize& size : PictureSizes) {
+        benchmark::RegisterBenchmark(("Redraw/" + size.Name()).c_str(), Redraw, size)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WhitePicture/" + size.Name()).c_str(), WhitePicture, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PixelFloor/" + size.Name()).c_str(), PixelFloor, size)->Unit(benchmark::kMicrosecond);
+        comparisons.push_back({"Redraw/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, size.Target});
+        comparisons.push_back({"PixelFloor/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
+    }
+    return RunBenchmarksWithComparisons(argc, argv, comparisons);
+}

@@ -1,0 +1,135 @@
+// Start-up of the program against the bare window program beside it: each is started in turn with
+// VASTREL_QUIT_AFTER_FIRST_PAINT=1, so it ends right after its first paint, and the time from
+// starting the process to its end and its peak resident memory are taken. Prints the medians and
+// their ratios.
+//
+// Usage: startup_bench [runs]   (default 21 runs of each, after one unmeasured run of each)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TStart {
+    double Milliseconds;
+    double CpuMilliseconds;
+    long PeakKilobytes;
+};
+
+std::string Folder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "./";
+    const std::string exe(path, static_cast<std::size_t>(length));
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
+double Milliseconds(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
+
+// Runs the program once with its output discarded; false if it could not start or did not end well.
+bool StartOnce(const std::string& program, TStart& start)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+    const auto begin = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return false;
+    const auto end = std::chrono::steady_clock::now();
+
+    start.Milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+    start.CpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    start.PeakKilobytes = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+template <class T>
+double Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? static_cast<double>(values[n / 2]) : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2;
+}
+
+struct TMedians {
+    double Milliseconds;
+    double CpuMilliseconds;
+    double PeakKilobytes;
+};
+
+TMedians MediansOf(const std::vector<TStart>& starts)
+{
+    std::vector<double> ms, cpu;
+    std::vector<long> kb;
+    for (const TStart& s : starts) {
+        ms.push_back(s.Milliseconds);
+        cpu.push_back(s.CpuMilliseconds);
+        kb.push_back(s.PeakKilobytes);
+    }
+    return {Median(ms), Median(cpu), Median(kb)};
+}
+
+void PrintComparison(const char* what, const char* unit, double program, double bare, const double* target)
+{
+    const double ratio = program / bare;
+    std::printf("Startup/vastrel %s %.1f %s | Startup/bare_window %s %.1f %s | ratio %.2f", what, program, unit, what,
+                bare, unit, ratio);
+    if (target) std::printf(" (target <= %.2f) %s\n", *target, ratio <= *target ? "ok" : "MISSED");
+    else std::printf(" (no target)\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const std::string folder = Folder();
+    const std::string programs[2] = {folder + "vastrel", folder + "bare_window"};
+
+    ::setenv("VASTREL_QUIT_AFTER_FIRST_PAINT", "1", 1);
+    // Both on the same platform plugin: the one asked for, or the headless one.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::printf("platform plugin: %s, %d runs of each\n", std::getenv("QT_QPA_PLATFORM"), runs);
+
+    std::vector<TStart> starts[2];
+    TStart start{};
+    for (int run = -1; run < runs; ++run) {
+        // Alternating which goes first spreads any drift in the machine's load over both.
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (run + turn) % 2 == 0 ? 0 : 1;
+            if (!StartOnce(programs[which], start)) {
+                std::fprintf(stderr, "%s did not start and end cleanly\n", programs[which].c_str());
+                return 1;
+            }
+            if (run >= 0) starts[which].push_back(start); // the first run of each only warms the caches
+        }
+    }
+
+    const TMedians program = MediansOf(starts[0]);
+    const TMedians bare = MediansOf(starts[1]);
+    const double target = 1.2;
+    PrintComparison("time to first paint", "ms", program.Milliseconds, bare.Milliseconds, &target);
+    PrintComparison("peak memory", "KB", program.PeakKilobytes, bare.PeakKilobytes, &target);
+    PrintComparison("CPU time", "ms", program.CpuMilliseconds, bare.CpuMilliseconds, nullptr);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds in Release and runs the benchmarks: the redraw, the measurement file reader and the
+# start-up, each measured beside its baseline in the same run. Ends with one line per figure:
+# the figure, its baseline, their ratio and the target.
+#
+#   bench/run.sh              # medians of 5 repetitions, 21 starts of each program
+#   REPETITIONS=9 STARTS=41 bench/run.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset release
+cmake --build --preset release --target redraw_bench levels_bench startup_bench
+
+# Headless unless a platform is asked for; the start-up harness gives both programs the same one.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+repetitions=${REPETITIONS:-5}
+starts=${STARTS:-21}
+bin=build/bin
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), platform $QT_QPA_PLATFORM"
+aggregates=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
+"$bin/redraw_bench" "${aggregates[@]}" | tee -a "$log"
+"$bin/levels_bench" "${aggregates[@]}" | tee -a "$log"
+"$bin/startup_bench" "$starts" | tee -a "$log"
+
+echo
+echo "== Figures against their baselines (CPU time for the benchmarks, medians throughout)"
+grep -E '\| (ratio|excess) ' "$log"
