@@ -3,6 +3,7 @@
 // the lookups, and the line listing with the lines that count.
 #include "vcl/IniFiles.h"
 
+#include "support/PlainIniLookUp.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,48 +18,7 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
-std::optional<std::string> PlainLookUp(std::string_view file, std::string_view section, std::string_view key)
-{
-    if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
-    bool inSection = false;
-    while (!file.empty()) {
-        const std::size_t end = std::min(file.find_first_of("\r\n"), file.size());
-        std::string_view line = file.substr(0, end);
-        file.remove_prefix(std::min(end + 1, file.size()));
-
-        line = Trim(line.substr(0, line.find('\0')));
-        if (line.empty()) continue;
-        if (line.front() == '[') {
-            if (inSection) return std::nullopt;
-            inSection = SameName(Trim(line.substr(1, line.find(']') - 1)), section);
-            continue;
-        }
-        if (!inSection) continue;
-        const std::size_t equals = line.find('=');
-        if (!SameName(Trim(line.substr(0, equals)), key)) continue;
-        if (equals == std::string_view::npos) return std::string();
-        std::string_view value = Trim(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        return std::string(value.substr(0, 2047));
-    }
-    return std::nullopt;
-}
+using namespace plain_ini;
 
 std::string FoldedName(std::string_view name)
 {
