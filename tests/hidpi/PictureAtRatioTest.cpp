@@ -8,6 +8,7 @@
 #include "picture/Picture.h"
 #include "picture/RingGeometry.h"
 
+#include <QProcess>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -119,4 +120,15 @@ TEST_F(PictureAtRatioTest, FixedRatioWithoutAWindowDrawsTheSamePixels)
     DrawPicture(image, {form_->RadioGroup1->ItemIndex(), form_->RadioGroup2->ItemIndex(), MeasurementFilePath()},
                 {red, green, blue});
     EXPECT_EQ(image.Bitmap(), form_->Image1->Bitmap());
+}
+
+TEST_F(PictureAtRatioTest, RenderToolAtTheSameScaleGivesTheWindowsPixels)
+{
+    QProcess tool;
+    tool.start(VASTREL_TOOL_PATH, {"render", "--scale", QString::number(row_.ratio)});
+    ASSERT_TRUE(tool.waitForFinished(-1));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QImage rendered = QImage::fromData(tool.readAllStandardOutput(), "PNG");
+    ASSERT_EQ(rendered.size(), row_.deviceSize);
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), form_->Image1->Bitmap());
 }
