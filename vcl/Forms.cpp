@@ -51,7 +51,7 @@ protected:
 
 // The platform's style, except that the menu bar's overflow button gets no icon. The menu bar
 // asks for it while it is built, and the standard icon would load Qt's icon-engine and
-// image-format plugins at start (a tenth of the start-up work and half a megabyte); the button
+// image-format plugins at start (a twentieth of the start-up work and 0.7 MB); the button
 // never shows, as every menu here fits its window's smallest width.
 class TWindowStyle : public QProxyStyle {
 public:
