@@ -89,7 +89,8 @@ class RandomFile {
 public:
     explicit RandomFile(std::uint32_t seed) : state_(seed) {}
 
-    std::string Make()
+    // With acrossTheBoundary the random part starts just before the reader's first 64 KiB ends.
+    std::string Make(bool acrossTheBoundary)
     {
         static const std::vector<std::string> pieces = {
             "[", "]", "=", " ", "\t", "\r", "\n", "\r\n", std::string(1, '\0'), "'", "\"", "\xEF\xBB\xBF",
@@ -98,7 +99,10 @@ public:
         std::string file;
         const std::uint32_t count = Next() % 40;
         for (std::uint32_t piece = 0; piece < count; ++piece) file += pieces[Next() % pieces.size()];
-        return file;
+        if (!acrossTheBoundary) return file;
+        std::string padding(64 * 1024 - Next() % 64, ';');
+        padding.back() = '\n';
+        return padding + file;
     }
 
     std::uint32_t Next()
@@ -116,12 +120,7 @@ TEST(IniFileReadString, AgreesWithAPlainReadingOfTheRules)
     const TempDir dir;
     RandomFile random(2024);
     for (int round = 0; round < 3000; ++round) {
-        std::string file = random.Make();
-        if (round % 2 == 1) { // move the random part across the first read boundary
-            std::string padding(64 * 1024 - random.Next() % 64, ';');
-            padding.back() = '\n';
-            file = padding + file;
-        }
+        const std::string file = random.Make(round % 2 == 1);
         const std::string path = dir.Write("random.ini", file);
         for (const auto& [section, key] : {std::pair{"R", "ka"}, std::pair{"r", "K"}}) {
             const std::optional<std::string> expected = PlainLookUp(file, section, key);
@@ -136,12 +135,7 @@ TEST(IniFileReadLines, AgreesWithAPlainListingAndWithTheLookups)
     const TempDir dir;
     RandomFile random(1975);
     for (int round = 0; round < 3000; ++round) {
-        std::string file = random.Make();
-        if (round % 2 == 1) { // move the random part across the first read boundary
-            std::string padding(64 * 1024 - random.Next() % 64, ';');
-            padding.back() = '\n';
-            file = padding + file;
-        }
+        const std::string file = random.Make(round % 2 == 1);
         const std::string path = dir.Write("random.ini", file);
         std::vector<PlainLine> listed;
         TIniFile(path).ReadLines([&](const TIniLine& line) {
