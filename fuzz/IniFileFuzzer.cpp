@@ -1,8 +1,8 @@
 // Fuzz target of the profile reader. The input is "<section>\n<key>\n<file content>": the content
 // is put in a file, and the section and key given, and the first few section and key names that
 // the content itself spells, are looked up. Every answer must be that of a plain reading of the
-// lookup rules over the whole content in memory. An input whose first byte is odd has a block of
-// comment lines put before its content, so that its lines straddle the reader's first read.
+// lookup rules over the whole content in memory. An input whose first byte is odd has a comment
+// line of nearly 64 KiB put before its content, so that its lines straddle the reader's first read.
 #include "fuzz/FuzzCheck.h"
 #include "support/PlainIniLookUp.h"
 #include "vcl/IniFiles.h"
@@ -73,12 +73,16 @@ void CollectNames(std::string_view content, std::vector<std::string>& sections, 
 void CheckLookUp(const TIniFile& file, std::string_view content, const std::string& section, const std::string& key,
                  std::string_view input)
 {
-    static const std::string Absent = "\x01<absent>";
-    const std::optional<std::string> expected = PlainLookUp(content, section, key);
-    FuzzCheck(file.ReadString(section, key, Absent) == expected.value_or(Absent),
-              "ReadString agrees with the plain reading of [" + section + "] " + key, input);
-    FuzzCheck(file.ReadInteger(section, key, 200) == StrToIntDef(expected.value_or(""), 200),
-              "ReadInteger converts what ReadString finds", input);
+    static const std::string Absent = "<absent>";
+    const std::string expected = PlainLookUp(content, section, key).value_or(Absent);
+    const std::string value = file.ReadString(section, key, Absent);
+    if (value != expected)
+        FuzzFail("ReadString agrees with the plain reading: [" + section + "] " + key + " gave \"" + value + "\", not \""
+                     + expected + "\"",
+                 input);
+    const int expectedInteger = StrToIntDef(expected == Absent ? "" : expected, 200);
+    if (file.ReadInteger(section, key, 200) != expectedInteger)
+        FuzzFail("ReadInteger converts what ReadString finds: [" + section + "] " + key, input);
 }
 
 } // namespace

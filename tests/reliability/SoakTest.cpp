@@ -30,6 +30,8 @@ constexpr int TotalRedraws = 10000;
 constexpr int BaselineRedraws = 100;
 constexpr int RewriteEverySteps = 300;
 constexpr int MaximiseEverySteps = 1000;
+// Far below what keeping even a kilobyte per redraw would add up to; above the few MiB that the
+// allocators' own caches settle at (most under AddressSanitizer).
 constexpr long AllowedGrowthBytes = 8L << 20;
 const std::array<QSize, 5> Sizes{{{600, 485}, {700, 540}, {640, 600}, {760, 500}, {661, 523}}};
 
@@ -102,10 +104,11 @@ protected:
     // either selector, in turn.
     void Act(int step)
     {
-        if (step % MaximiseEverySteps == MaximiseEverySteps - 2) {
+        // Halfway through each round, so that neither the baseline nor the end is taken maximised.
+        if (step % MaximiseEverySteps == MaximiseEverySteps / 2) {
             form_->showMaximized();
             QTest::qWait(10);
-        } else if (step % MaximiseEverySteps == MaximiseEverySteps - 1) {
+        } else if (step % MaximiseEverySteps == MaximiseEverySteps / 2 + 1) {
             form_->showNormal();
             QTest::qWait(10);
         } else if (step % 3 == 0) {
