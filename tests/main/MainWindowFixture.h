@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main/Main.h"
+#include "picture/GradationLevels.h"
 #include "vcl/Image.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -35,4 +39,25 @@ protected:
     QRgb PixelAt(int x, int y) const { return form_->Image1->Bitmap().pixel(x, y) & 0xFFFFFF; }
 
     std::unique_ptr<TForm1> form_;
+};
+
+// A main window whose measurement file (beside the test program, which lives in a folder of its
+// own) belongs to the test: absent at the start, written by the test, removed at the end.
+class OwnMeasurementFileTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove(MeasurementFilePath());
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        std::filesystem::remove(MeasurementFilePath());
+    }
+
+    static void WriteMeasurementFile(const std::string& text)
+    {
+        std::ofstream(MeasurementFilePath(), std::ios::binary | std::ios::trunc) << text;
+    }
 };

@@ -18,24 +18,8 @@ const std::string ExampleFile =
     "[G]\n255_gradation_0_degree=245\n"
     "[B]\n50_gradation_0_degree=60\n";
 
-class MeasuredDiscTest : public MainWindowTest {
+class MeasuredDiscTest : public OwnMeasurementFileTest {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::remove(MeasurementFilePath());
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        std::filesystem::remove(MeasurementFilePath());
-    }
-
-    static void WriteMeasurementFile(const std::string& text)
-    {
-        std::ofstream(MeasurementFilePath(), std::ios::binary | std::ios::trunc) << text;
-    }
-
     void Choose(TRadioGroup* group, int index) { QTest::mouseClick(group->Button(index), Qt::LeftButton); }
 
     QStringList Readouts() const

@@ -80,22 +80,11 @@ QStringList ExpectedReadouts(int version, int pair, int angle)
     return readouts;
 }
 
-class SoakTest : public MainWindowTest {
+class SoakTest : public OwnMeasurementFileTest {
 protected:
-    void SetUp() override
+    static void WriteMeasurementVersion(int version)
     {
-        std::filesystem::remove(MeasurementFilePath());
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        std::filesystem::remove(MeasurementFilePath());
-    }
-
-    static void WriteMeasurementFile(int version)
-    {
-        std::ofstream(MeasurementFilePath(), std::ios::binary | std::ios::trunc) << MeasurementFile(version);
+        WriteMeasurementFile(MeasurementFile(version));
     }
 
     void Click(TRadioGroup* group, int index) { QTest::mouseClick(group->Button(index), Qt::LeftButton); }
@@ -134,7 +123,7 @@ TEST_F(SoakTest, TenThousandRedrawsNeitherFailNorGrow)
     int redraws = 0;
     QObject::connect(form_.get(), &TForm::OnResize, [&redraws] { ++redraws; });
     int version = 0;
-    WriteMeasurementFile(version);
+    WriteMeasurementVersion(version);
     ShowAndWait();
 
     long afterBaseline = 0;
@@ -147,7 +136,7 @@ TEST_F(SoakTest, TenThousandRedrawsNeitherFailNorGrow)
         ASSERT_EQ(form_->Image1->Bitmap().size(), form_->Image1->size()) << "step " << step;
 
         if (afterBaseline == 0 && redraws >= BaselineRedraws) afterBaseline = ResidentBytes();
-        if (step % RewriteEverySteps == RewriteEverySteps - 1) WriteMeasurementFile(++version);
+        if (step % RewriteEverySteps == RewriteEverySteps - 1) WriteMeasurementVersion(++version);
     }
 
     const long atEnd = ResidentBytes();
