@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the tools need; does nothing when all are present.
+# Installs the Debian packages the build, the program, the help, the tools and every test need;
+# does nothing when all are present. Each is named here directly: installs skip recommendations,
+# so nothing may depend on what a machine happens to have already.
 set -euo pipefail
 
 packages=(
+  # Build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # The windows (Qt 6 Widgets) and the Qt test library
+  qt6-base-dev qt6-base-dev-tools
+  # vastrel-tool report --png: Qt Charts, whose CMake package also asks for Qt's OpenGL module
+  qt6-charts-dev libqt6opengl6-dev
+  # vastrel-tool's colour maths
   liblcms2-dev
+  # Tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # Fuzzing (libFuzzer) and its sanitizer runtime
   clang libclang-rt-14-dev
+  # The fonts the windows fall back to for "MS Sans Serif", "Arial" and "Tahoma"
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  fp-utils desktop-file-utils appstream xdg-utils
+  # The help compiler (chmcmd) and lister (chmls)
+  fp-utils
+  # Installation checks: the desktop entry, the software-centre description, the desktop's file types
+  desktop-file-utils appstream xdg-utils shared-mime-info
+  # A real X display for screenshots and headless window tests
   xvfb xauth
 )
 
