@@ -179,6 +179,18 @@ TEST(MeasurementFill, AReferenceThatFallsIsNamedWhereAndFittedMonotonically)
     EXPECT_EQ(fill.Keys.size(), 72u);
 }
 
+TEST(MeasurementFill, AFallIsNamedByWholeLevelsWhereArgyllWroteSixDigits)
+{
+    auto angles = ModelAngles(false);
+    for (TChannelReading& reading : angles[0].Readings) {
+        // dispread writes the device value of level 5 as 1.96078, which is level 4.99999.
+        if (reading.Channel == TChannel::B && std::abs(reading.Level - 5) < 0.5) reading = {TChannel::B, 1.96078 * 2.55, 0.2};
+    }
+    const TMeasurementFill fill = FillMeasurement(angles);
+    ASSERT_EQ(fill.Warnings.size(), 1u) << AllWarnings(fill);
+    EXPECT_NE(fill.Warnings[0].find("Y falls from 0.2 at level 5 to 0.0"), std::string::npos) << fill.Warnings[0];
+}
+
 TEST(MeasurementFill, AChannelWithoutAReferenceTableIsLeftOut)
 {
     auto angles = ModelAngles(false);

@@ -10,12 +10,17 @@
 
 namespace {
 
-std::string Number(double value)
+std::string Printed(const char* format, double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
+
+std::string Luminance(double y) { return Printed("%.6g", y); }
+
+// A CGATS device value scaled to 0..255 is whole only to about six digits: 4.99999 reads as 5.
+std::string Level(double level) { return Printed("%.4g", level); }
 
 std::string KeyName(TChannel channel, int nominal, int degrees)
 {
@@ -37,8 +42,8 @@ std::string FallsWarning(TChannel channel, const TAngleReadings& straightOn, con
     const auto falls = table.Falls();
     for (std::size_t i = 0; i < falls.size(); ++i) {
         const auto& [from, to] = falls[i];
-        text += (i == 0 ? " " : ", ") + std::string("from ") + Number(from.Y) + " at level " + Number(from.Level) + " to " +
-                Number(to.Y) + " at " + Number(to.Level);
+        text += (i == 0 ? " " : ", ") + std::string("from ") + Luminance(from.Y) + " at level " + Level(from.Level) + " to " +
+                Luminance(to.Y) + " at " + Level(to.Level);
     }
     return text + "; a monotone fit of them is used";
 }
@@ -107,8 +112,8 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles)
                     const bool low = lookup.Held == TLevelLookup::THeld::ToZero;
                     const TReferencePoint& end = low ? table.Points().front() : table.Points().back();
                     fill.Warnings.push_back(angle->Source + ": " + ChannelName(channel) + " at level " + std::to_string(nominal) +
-                                            " reads Y " + Number(*reading) + (low ? ", darker" : ", brighter") +
-                                            " than the reference at level " + Number(end.Level) + " (" + Number(end.Y) +
+                                            " reads Y " + Luminance(*reading) + (low ? ", darker" : ", brighter") +
+                                            " than the reference at level " + Level(end.Level) + " (" + Luminance(end.Y) +
                                             "): " + key + " is held to " + (low ? "0" : "255"));
                 }
                 const int level = static_cast<int>(std::clamp(std::lround(lookup.Level), 0L, 255L));

@@ -149,7 +149,8 @@ TReadingsResult ReadingsFromCsv(const std::string& text)
 
 TReadingsResult ReadingsFromText(const std::string& text)
 {
-    const std::vector<std::string> lines = Lines(text.substr(0, text.find_first_of("\r\n")));
-    if (!lines.empty() && IsCsvHeader(lines.front())) return ReadingsFromCsv(text);
+    // A CGATS file begins with its identifier, which holds no comma.
+    const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+    if (firstLine.find(',') != std::string::npos) return ReadingsFromCsv(text);
     return ReadingsFromCgats(text);
 }

@@ -32,5 +32,5 @@ TReadingsResult ReadingsFromCgats(const std::string& text);
 // and a number. Blank lines are passed over.
 TReadingsResult ReadingsFromCsv(const std::string& text);
 
-// Either of the two, told apart by the CSV header on the first line.
+// Either of the two, told apart by the first line: a CSV file's has commas, a CGATS file's none.
 TReadingsResult ReadingsFromText(const std::string& text);

@@ -16,6 +16,7 @@ int RunTarget(const QStringList& arguments)
     if (files.size() > 1) return line.UsageError("one file at most");
 
     const std::string output = files.isEmpty() ? std::string() : LocalPath(files.front());
-    if (const auto error = WriteText(MeasuringTargetText(), output, line.Parser().isSet("force"))) return FileError(output, *error);
+    if (const auto error = WriteText(MeasuringTargetText(), output, line.Parser().isSet("force")))
+        return FileError(output.empty() ? "standard output" : output, *error);
     return ExitClean;
 }
