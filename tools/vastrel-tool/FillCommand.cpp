@@ -22,7 +22,7 @@ int RunFill(const QStringList& arguments)
     QCommandLineParser& parser = line.Parser();
     parser.addOption(QCommandLineOption("reading",
         "The readings at an angle of 0, 10, ... 70 degrees; once for each angle measured, 0 always.", "ANGLE=FILE"));
-    parser.addOption(QCommandLineOption({"o", "output"}, "Write the measurement file to <file> (default: standard output).", "file"));
+    parser.addOption(QCommandLineOption({"o", "output"}, "Write the measurement file to <file>, a new one unless --force (default: standard output).", "file"));
     parser.addOption(QCommandLineOption("force", "Write over an existing file."));
     if (const auto done = line.Parse(arguments)) return *done;
     if (!parser.positionalArguments().isEmpty()) return line.UsageError("unexpected argument " + parser.positionalArguments().front());

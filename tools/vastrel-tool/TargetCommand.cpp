@@ -6,9 +6,9 @@ int RunTarget(const QStringList& arguments)
 {
     TSubcommandLine line("target",
         "Writes the measuring target for ArgyllCMS: red, green and blue each alone at 0, 5, 10, ... 50,\n"
-        "60, 70, ... 250 and 255, as a .ti1 file. 'dispread NAME' shows and measures the target NAME.ti1 and writes the\n"
-        "readings to NAME.ti3; measure the same target straight on and at each angle, keep each angle's\n"
-        ".ti3 and turn them into the measurement file with 'vastrel-tool fill'.");
+        "60, 70, ... 250 and 255, as a .ti1 file. 'dispread NAME' shows and measures the target NAME.ti1\n"
+        "and writes the readings to NAME.ti3. Measure the same target straight on and at each angle,\n"
+        "keep each angle's .ti3 and turn them into the measurement file with 'vastrel-tool fill'.");
     line.Parser().addPositionalArgument("OUT.ti1", "Where to write the target (default: standard output).", "[OUT.ti1]");
     line.Parser().addOption(QCommandLineOption("force", "Write over an existing file."));
     if (const auto done = line.Parse(arguments)) return *done;
