@@ -1,9 +1,11 @@
 #include "tools/vastrel-tool/CgatsTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace {
 
