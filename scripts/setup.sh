@@ -25,6 +25,9 @@ packages=(
   desktop-file-utils appstream xdg-utils shared-mime-info
   # A real X display for screenshots and headless window tests
   xvfb xauth
+  # vastrel-tool's round trip with ArgyllCMS: fakeread measures the target on a simulated display,
+  # whose sRGB profile comes with the reference files
+  argyll argyll-ref
 )
 
 missing=()

@@ -33,7 +33,7 @@ TEST(VastrelToolCommandLine, HelpAndVersion)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(Text(version.out), QString("vastrel-tool %1\n").arg(VASTREL_VERSION));
 
-    for (const QString command : {"check", "report", "render"}) {
+    for (const QString command : {"check", "report", "render", "target", "fill"}) {
         const ToolRun commandHelp = RunTool({command, "--help"});
         EXPECT_EQ(commandHelp.exitCode, 0) << command.toStdString();
         EXPECT_TRUE(Text(commandHelp.out).startsWith("Usage: vastrel-tool " + command + " [options]")) << Text(commandHelp.out).toStdString();

@@ -8,9 +8,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 TSubcommandLine::TSubcommandLine(const QString& name, const QString& description) : name_(name)
 {
@@ -85,6 +88,38 @@ std::optional<std::string> WritePng(const QImage& image, const std::string& path
     QImageWriter writer(&file, "png");
     if (!writer.write(image)) return writer.errorString().toStdString();
     if (!file.flush()) return file.errorString().toStdString();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadText(const std::string& path, std::string& text)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return error.message();
+    if (!std::filesystem::is_regular_file(status)) return std::string("not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string(std::strerror(errno));
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::string("cannot be read");
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteText(const std::string& text, const std::string& path, bool force)
+{
+    if (path.empty()) {
+        std::cout << text;
+        std::cout.flush();
+        if (!std::cout) return std::string("cannot write to standard output");
+        return std::nullopt;
+    }
+    QFile file(QFile::decodeName(path.c_str()));
+    // NewOnly refuses an existing file in the same step that creates the new one.
+    if (!file.open(force ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!force && file.exists()) return std::string("exists already; --force writes over it");
+        return file.errorString().toStdString();
+    }
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush())
+        return file.errorString().toStdString();
     return std::nullopt;
 }
 

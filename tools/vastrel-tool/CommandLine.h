@@ -15,7 +15,7 @@ class TApplication;
 
 enum TExitStatus {
     ExitClean = 0,    // done; for check: every key read as written
-    ExitFindings = 1, // check: something substituted, wrapped or ignored
+    ExitFindings = 1, // check: something substituted, wrapped or ignored; fill: done with warnings
     ExitFailure = 2,  // a usage error, or a file that cannot be read or written
 };
 
@@ -56,6 +56,13 @@ std::optional<std::string> UnreadableMeasurementFile(const std::string& path);
 // the measurement file. Returns an error message or nothing.
 std::optional<std::string> WritePng(const QImage& image, const std::string& path, const std::string& measurementFile);
 
+// Reads a whole regular file into text. Returns an error message or nothing.
+std::optional<std::string> ReadText(const std::string& path, std::string& text);
+
+// Writes text to a new file, over an existing one only when forced, or to standard output when
+// the path is empty. Returns an error message or nothing.
+std::optional<std::string> WriteText(const std::string& text, const std::string& path, bool force);
+
 bool StandardOutputIsTerminal();
 
 // The program's application object for the subcommands that draw, headless unless a platform
@@ -74,3 +81,5 @@ private:
 int RunCheck(const QStringList& arguments);
 int RunReport(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
+int RunTarget(const QStringList& arguments);
+int RunFill(const QStringList& arguments);

@@ -1,4 +1,4 @@
-// vastrel-tool: checks, reports and draws a measurement file outside the program.
+// vastrel-tool: checks, reports, draws and fills a measurement file outside the program.
 #include "tools/vastrel-tool/CommandLine.h"
 
 #include <iostream>
@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view Usage =
     "Usage: vastrel-tool COMMAND [OPTIONS]\n"
     "\n"
-    "Checks, reports and draws the measurement file of LCD Vastrel. It never writes that file.\n"
+    "Checks, reports and draws the measurement file of LCD Vastrel, and fills it from readings.\n"
     "\n"
     "Commands:\n"
     "  check [FILE]                    what the program reads from each of the 72 keys, and what it never reads\n"
@@ -17,9 +17,12 @@ constexpr std::string_view Usage =
     "                                  nominal and measured colour of every pair at every angle, with ΔE00 and Δu'v'\n"
     "  render [--size WxH] [--pair N|NAME] [--angle DEG] [--ini FILE] [-o OUT.png]\n"
     "                                  the main window's picture for a size and selection\n"
+    "  target [OUT.ti1]                the measuring target for ArgyllCMS's dispread\n"
+    "  fill --reading ANGLE=FILE ... [-o OUT] [--force]\n"
+    "                                  the measurement file from readings at 0 degrees and the other angles\n"
     "\n"
     "FILE defaults to Vastrel.ini beside the program. 'vastrel-tool COMMAND --help' tells more.\n"
-    "Exit status: 0 done, 1 check found something, 2 usage error or a file that cannot be read.\n"
+    "Exit status: 0 done, 1 check found something or fill warned, 2 usage error or a file that cannot be read.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help\n"
@@ -43,6 +46,8 @@ int main(int argc, char** argv)
     if (command == "check") return RunCheck(commandArguments);
     if (command == "report") return RunReport(commandArguments);
     if (command == "render") return RunRender(commandArguments);
+    if (command == "target") return RunTarget(commandArguments);
+    if (command == "fill") return RunFill(commandArguments);
     if (command == "-h" || command == "--help" || command == "help") {
         std::cout << Usage;
         return ExitClean;

@@ -1,0 +1,93 @@
+// Readings files: which patches count for which channel, ArgyllCMS's normalisation undone, and
+// the CSV form with its errors.
+#include "tools/vastrel-tool/Readings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Ti3(const std::string& keywords, const std::string& data)
+{
+    return "CTI3   \n\nDEVICE_CLASS \"DISPLAY\"\n" + keywords +
+           "NUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n"
+           "BEGIN_DATA\n" + data + "END_DATA\n";
+}
+
+struct Expected {
+    TChannel channel;
+    double level;
+    double y;
+};
+
+void ExpectReadings(const TReadingsResult& result, const std::vector<Expected>& expected, const char* name)
+{
+    ASSERT_TRUE(result.Readings) << name << ": " << result.Error;
+    ASSERT_EQ(result.Readings->size(), expected.size()) << name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TChannelReading& reading = (*result.Readings)[i];
+        EXPECT_EQ(reading.Channel, expected[i].channel) << name << " reading " << i;
+        EXPECT_DOUBLE_EQ(reading.Level, expected[i].level) << name << " reading " << i;
+        EXPECT_DOUBLE_EQ(reading.Y, expected[i].y) << name << " reading " << i;
+    }
+}
+
+TEST(Readings, SingleChannelPatchesCountBlackForEveryChannelAndMixturesForNone)
+{
+    const std::string data = "1 0 0 0 0 0.2 0\n"
+                             "2 20 0 0 0 5 0\n"
+                             "3 0 100 0 0 70 0\n"
+                             "4 0 0 40 0 3 0\n"
+                             "5 100 100 100 95 100 108\n"
+                             "6 50 50 0 1 30 1\n";
+    ExpectReadings(ReadingsFromText(Ti3("", data)),
+                   {{TChannel::R, 0, 0.2}, {TChannel::G, 0, 0.2}, {TChannel::B, 0, 0.2},
+                    {TChannel::R, 51, 5}, {TChannel::G, 255, 70}, {TChannel::B, 102, 3}},
+                   "ti3");
+}
+
+TEST(Readings, ArgyllNormalisationToWhiteIsUndone)
+{
+    const std::string data = "1 100 0 0 20 21.26 2\n";
+    const std::string white = "LUMINANCE_XYZ_CDM2 \"190.1 200.0 217.8\"\n";
+    ExpectReadings(ReadingsFromText(Ti3(white + "NORMALIZED_TO_Y_100 \"YES\"\n", data)), {{TChannel::R, 255, 42.52}}, "normalised");
+    ExpectReadings(ReadingsFromText(Ti3(white + "NORMALIZED_TO_Y_100 \"NO\"\n", data)), {{TChannel::R, 255, 21.26}}, "absolute");
+    ExpectReadings(ReadingsFromText(Ti3("", data)), {{TChannel::R, 255, 21.26}}, "as fakeread writes");
+}
+
+TEST(Readings, CsvRowsInAnyLetterCaseWithBlankLines)
+{
+    const std::string csv = "\xEF\xBB\xBF" "Channel, Level, Y\r\nR,0,0.1\r\n\r\ng, 150 ,31.5\r\nB,255,7e0\r\n";
+    ExpectReadings(ReadingsFromText(csv), {{TChannel::R, 0, 0.1}, {TChannel::G, 150, 31.5}, {TChannel::B, 255, 7}}, "csv");
+}
+
+struct BrokenRow {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+TEST(Readings, AFileWithoutUsableReadingsIsToldWhy)
+{
+    const std::vector<BrokenRow> rows = {
+        {"no luminance", "CTI3\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n1 0 0 0\nEND_DATA\n",
+         "no field XYZ_Y"},
+        {"text for a number", Ti3("", "1 0 0 0 0 dark 0\n"), "set 1: XYZ_Y 'dark' is no number"},
+        {"csv header wrong", "channel,level,luminance\nR,0,1\n", "line 1: the header channel,level,Y is missing"},
+        {"neither csv nor cgats", "channel;level;Y\nR;0;1\n", "no BEGIN_DATA_FORMAT"},
+        {"csv cells", "channel,level,Y\nR,0\n", "line 2: expected channel,level,Y"},
+        {"csv channel", "channel,level,Y\nR,0,1\nW,10,2\n", "line 3: channel 'W' is none of R, G and B"},
+        {"csv level", "channel,level,Y\nR,256,1\n", "line 2: level '256' is no whole number from 0 to 255"},
+        {"csv fraction", "channel,level,Y\nR,12.5,1\n", "level '12.5'"},
+        {"csv luminance", "channel,level,Y\nR,12,\n", "line 2: Y '' is no number"},
+    };
+    for (const BrokenRow& row : rows) {
+        const TReadingsResult result = ReadingsFromText(row.text);
+        EXPECT_FALSE(result.Readings) << row.name;
+        EXPECT_NE(result.Error.find(row.error), std::string::npos) << row.name << ": " << result.Error;
+    }
+}
+
+} // namespace

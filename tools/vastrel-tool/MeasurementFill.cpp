@@ -1,0 +1,125 @@
+#include "tools/vastrel-tool/MeasurementFill.h"
+
+#include "picture/GradationLevels.h"
+#include "tools/vastrel-tool/ReferenceTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+std::string Printed(const char* format, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Luminance(double y) { return Printed("%.6g", y); }
+
+// A CGATS device value scaled to 0..255 is whole only to about six digits: 4.99999 reads as 5.
+std::string Level(double level) { return Printed("%.4g", level); }
+
+std::string KeyName(TChannel channel, int nominal, int degrees)
+{
+    return std::string("[") + ChannelName(channel) + "] " + GradationKey(nominal, DegreeSuffix(degrees));
+}
+
+TReferenceTable ReferenceOf(TChannel channel, const TAngleReadings& straightOn)
+{
+    std::vector<TReferencePoint> points;
+    for (const TChannelReading& reading : straightOn.Readings) {
+        if (reading.Channel == channel) points.push_back({reading.Level, reading.Y});
+    }
+    return TReferenceTable(points);
+}
+
+std::string FallsWarning(TChannel channel, const TAngleReadings& straightOn, const TReferenceTable& table)
+{
+    std::string text = straightOn.Source + ": the " + ChannelName(channel) + " readings do not rise with the level: Y falls";
+    const auto falls = table.Falls();
+    for (std::size_t i = 0; i < falls.size(); ++i) {
+        const auto& [from, to] = falls[i];
+        text += (i == 0 ? " " : ", ") + std::string("from ") + Luminance(from.Y) + " at level " + Level(from.Level) + " to " +
+                Luminance(to.Y) + " at " + Level(to.Level);
+    }
+    return text + "; a monotone fit of them is used";
+}
+
+// The mean reading of a channel at a nominal level; a patch within half a level of it counts.
+std::optional<double> NominalReading(const TAngleReadings& angle, TChannel channel, int nominal)
+{
+    double sum = 0;
+    int count = 0;
+    for (const TChannelReading& reading : angle.Readings) {
+        if (reading.Channel == channel && std::abs(reading.Level - nominal) < 0.5) {
+            sum += reading.Y;
+            ++count;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return sum / count;
+}
+
+const TAngleReadings* ReadingsAt(const std::vector<TAngleReadings>& angles, int degrees)
+{
+    const auto found = std::find_if(angles.begin(), angles.end(), [&](const TAngleReadings& a) { return a.Degrees == degrees; });
+    return found == angles.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string DegreeSuffix(int degrees)
+{
+    const auto index = std::find(AngleDegrees.begin(), AngleDegrees.end(), degrees) - AngleDegrees.begin();
+    return AngleSuffix(static_cast<int>(index));
+}
+
+TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles)
+{
+    TMeasurementFill fill;
+    const TAngleReadings* straightOn = ReadingsAt(angles, 0);
+    for (const int degrees : AngleDegrees) {
+        if (!ReadingsAt(angles, degrees))
+            fill.Warnings.push_back("no readings at " + std::to_string(degrees) + " degrees: its keys are left out, the program shows 200 there");
+    }
+    if (!straightOn) return fill;
+
+    for (const TChannel channel : Channels) {
+        const TReferenceTable table = ReferenceOf(channel, *straightOn);
+        if (!table.Usable()) {
+            fill.Warnings.push_back(straightOn->Source + ": fewer than two levels of " + ChannelName(channel) +
+                                    " to look readings up in: the " + ChannelName(channel) + " keys are left out");
+            continue;
+        }
+        if (!table.Falls().empty()) fill.Warnings.push_back(FallsWarning(channel, *straightOn, table));
+
+        for (const int nominal : NominalLevels) {
+            for (const int degrees : AngleDegrees) {
+                const TAngleReadings* angle = ReadingsAt(angles, degrees);
+                if (!angle) continue;
+                const std::string key = KeyName(channel, nominal, degrees);
+                const auto reading = NominalReading(*angle, channel, nominal);
+                if (!reading) {
+                    fill.Warnings.push_back(angle->Source + ": no reading of " + ChannelName(channel) + " at level " +
+                                            std::to_string(nominal) + ": " + key + " is left out");
+                    continue;
+                }
+                const TLevelLookup lookup = table.LevelFor(*reading);
+                if (lookup.Held != TLevelLookup::THeld::No) {
+                    const bool low = lookup.Held == TLevelLookup::THeld::ToZero;
+                    const TReferencePoint& end = low ? table.Points().front() : table.Points().back();
+                    fill.Warnings.push_back(angle->Source + ": " + ChannelName(channel) + " at level " + std::to_string(nominal) +
+                                            " reads Y " + Luminance(*reading) + (low ? ", darker" : ", brighter") +
+                                            " than the reference at level " + Level(end.Level) + " (" + Luminance(end.Y) +
+                                            "): " + key + " is held to " + (low ? "0" : "255"));
+                }
+                const int level = static_cast<int>(std::clamp(std::lround(lookup.Level), 0L, 255L));
+                fill.Keys.push_back({channel, nominal, degrees, level});
+            }
+        }
+    }
+    return fill;
+}

@@ -1,0 +1,15 @@
+// The measuring target: red, green and blue each alone at the levels a reference table needs,
+// as an ArgyllCMS .ti1 file that dispread shows patch by patch and measures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// 0, 5, 10, ... 50 and 60, 70, ... 250 and 255; among them the nominal levels 50, 150 and 255.
+// Below 50 a display's luminance bends most, and steps of 10 there would let the interpolation
+// miss a dark level by more than one.
+std::vector<int> TargetLevels();
+
+// The .ti1 text: black once, then each channel alone at every other target level, device
+// values on ArgyllCMS's scale of 0 to 100.
+std::string MeasuringTargetText();
