@@ -35,12 +35,12 @@ fi
 # Starting Wine's server and services takes seconds; a server started here stays a while after its
 # last program, so that programs run one after another (tests) find it running. Exit status 2: one is
 # running already.
-wineserver --persistent=15 2>/dev/null || true
+wineserver --persistent=15 >/dev/null 2>&1 || true
 
-# When Wine's server is not running yet, the program starts it together with Wine's own services,
-# which inherit the program's output and hold it open for seconds after the program has ended; a
-# caller waiting for the end of that output (ctest, the listing of tests) would wait for them. So the
-# program writes into files, handed on when it ends.
+# The first program a fresh server runs starts Wine's own services, which inherit the program's
+# output and hold it open for seconds after the program has ended; a caller waiting for the end of
+# that output (ctest, the listing of tests) would wait for them. So the program writes into files,
+# handed on when it ends.
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
