@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in Release and runs every test headless; then runs each fuzz
 # target for a short while (when clang is there) and the whole suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Ends with ctest's summary; any failure ends it with a non-zero status.
+# and UndefinedBehaviorSanitizer; then cross-builds for Windows and runs that build's tests under
+# Wine. Ends with ctest's summary; any failure ends it with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -15,3 +16,6 @@ fi
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         for (const std::filesystem::path& input : InputsIn(argv[arg])) {
             std::ifstream stream(input, std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-            std::fprintf(stderr, "%s\n", input.c_str());
+            std::fprintf(stderr, "%s\n", input.string().c_str());
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++count;
         }

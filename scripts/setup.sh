@@ -28,6 +28,14 @@ packages=(
   # vastrel-tool's round trip with ArgyllCMS: fakeread measures the target on a simulated display,
   # whose sRGB profile comes with the reference files
   argyll argyll-ref
+  # The Windows build: MinGW-w64's compiler with the posix thread model, GoogleTest's sources to
+  # compile with it, 64-bit Wine to run its programs and tests (Debian 12 splits Wine into wine and
+  # wine64), Wine's own fonts (MS Sans Serif, Tahoma, the title bars' Marlett) and the X extension
+  # libraries its display driver loads, NSIS for the installer and zip for the portable archive
+  g++-mingw-w64-x86-64-posix googletest
+  wine wine64 fonts-wine
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
+  nsis zip
 )
 
 missing=()
