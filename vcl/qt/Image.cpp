@@ -28,18 +28,14 @@ public:
 
     double PixelRatio() const override { return devicePixelRatio(); }
 
-    void Invalidate() override
+protected:
+    void paintEvent(QPaintEvent*) override
     {
+        // The designed picture is decoded when first shown, not when the form is made.
         if (image_.Picture() != shownPicture_) {
             shownPicture_ = image_.Picture();
             picture_ = shownPicture_ ? IconOf(*shownPicture_) : QIcon();
         }
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
         QPainter painter(this);
         if (!image_.Bitmap().Empty()) {
             // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
