@@ -37,7 +37,12 @@ public:
         if (parent && control_.Visible()) QWidget::show(); // visible unless hidden, as every new control
     }
     void SetBounds(const TRect& bounds) override { QWidget::setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()); }
-    void SetVisible(bool visible) override { QWidget::setVisible(visible); }
+    // A control without a parent shows nowhere (it would otherwise become a window of its own);
+    // SetParent shows it once it has one.
+    void SetVisible(bool visible) override
+    {
+        if (QWidget::parentWidget()) QWidget::setVisible(visible);
+    }
     void FontChanged() override { QWidget::setFont(QtFont(control_.Font())); }
     void Invalidate() override { QWidget::update(); }
 
