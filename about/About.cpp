@@ -38,23 +38,17 @@ void SetAboutTexts(const TAboutTexts& texts)
     currentTexts = texts;
 }
 
-TForm2::TForm2()
-{
-    Q_INIT_RESOURCE(logo); // the logo lives in this static library
-    setupUi(this);
-}
-
 void TForm2::FormCreate(TObject*)
 {
-    Form2->setColor(RGB(212, 208, 200));
+    Form2->SetColor(RGB(212, 208, 200));
     for (std::size_t line = 0; line < LinePlaces.size(); ++line) {
         auto* label = new TLabel(Form2);
         label->SetParent(Form2);
-        label->setLeft(LinePlaces[line].Left);
-        label->setTop(LinePlaces[line].Top);
-        label->setHeight(21);
-        label->setWidth(300);
-        label->setCaption(PswDecode(PswKey, currentTexts[line]));
-        label->setVisible(true);
+        label->SetLeft(LinePlaces[line].Left);
+        label->SetTop(LinePlaces[line].Top);
+        label->SetHeight(21);
+        label->SetWidth(300);
+        label->SetCaption(PswDecode(PswKey, currentTexts[line]));
+        label->SetVisible(true);
     }
 }

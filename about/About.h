@@ -4,19 +4,20 @@
 
 #include "vcl/Forms.h"
 
-#include "ui_About.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 
-class TForm2 : public TForm, public Ui::TForm2 {
-    Q_OBJECT
+class TImage;
+
+// The constructor is made by the build from About.ui, which places the logo and binds FormCreate.
+class TForm2 : public TForm {
 public:
     TForm2();
 
-public slots:
-    void FormCreate(TObject* Sender = nullptr);
+    TImage* Image1;
+
+    void FormCreate(TObject* Sender);
 };
 
 extern TForm2* Form2;

@@ -4,21 +4,19 @@
 #include "picture/ColorPairs.h"
 #include "picture/GradationLevels.h"
 #include "picture/Picture.h"
+#include "vcl/Image.h"
+#include "vcl/Panel.h"
 #include "vcl/Paths.h"
+#include "vcl/RadioGroup.h"
 #include "vcl/ShellApi.h"
 #include "vcl/SysUtils.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1()
-{
-    setupUi(this);
-}
-
 void TForm1::FormCreate(TObject*)
 {
     TPanel* const swatches[PairCount] = {Panel3, Panel4, Panel5, Panel6, Panel7, Panel8};
-    for (int i = 0; i < PairCount; ++i) swatches[i]->setColor(ColorPairs[i].Nominal);
+    for (int i = 0; i < PairCount; ++i) swatches[i]->SetColor(ColorPairs[i].Nominal);
 }
 
 void TForm1::FormResize(TObject*)

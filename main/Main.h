@@ -3,21 +3,50 @@
 
 #include "vcl/Forms.h"
 
-#include "ui_Main.h"
+class TGroupBox;
+class TImage;
+class TMainMenu;
+class TMenuItem;
+class TPanel;
+class TRadioGroup;
 
-class TForm1 : public TForm, public Ui::TForm1 {
-    Q_OBJECT
+// The constructor is made by the build from Main.ui, which places every control and binds the
+// handlers below to their events.
+class TForm1 : public TForm {
 public:
     TForm1();
 
-public slots:
-    void FormResize(TObject* Sender = nullptr);
-    void FormCreate(TObject* Sender = nullptr);
-    void RadioGroup2Click(TObject* Sender = nullptr);
-    void RadioGroup1Click(TObject* Sender = nullptr);
-    void A1Click(TObject* Sender = nullptr);
-    void Exit1Click(TObject* Sender = nullptr);
-    void About2Click(TObject* Sender = nullptr);
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TImage* Image1;
+    TRadioGroup* RadioGroup1;
+    TPanel* Panel3;
+    TPanel* Panel4;
+    TPanel* Panel5;
+    TPanel* Panel6;
+    TPanel* Panel7;
+    TPanel* Panel8;
+    TRadioGroup* RadioGroup2;
+    TGroupBox* GroupBox1;
+    TPanel* Panel9;
+    TMainMenu* MainMenu1;
+    TMenuItem* File1;
+    TMenuItem* Exit1;
+    TMenuItem* About1;
+    TMenuItem* A1;
+    TMenuItem* N1;
+    TMenuItem* About2;
+    TPanel* Panel10;
+    TPanel* Panel11;
+    TPanel* Panel_0;
+
+    void FormResize(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void RadioGroup2Click(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void A1Click(TObject* Sender);
+    void Exit1Click(TObject* Sender);
+    void About2Click(TObject* Sender);
 };
 
 extern TForm1* Form1;

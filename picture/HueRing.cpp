@@ -9,7 +9,7 @@ TRingGeometry DrawHueRing(TImage& image)
     image.ClearPicture();
     TCanvas& canvas = image.Canvas();
     const auto size = image.DeviceSize(); // the bitmap's size: the control's in screen pixels
-    const TRingGeometry geometry = RingGeometryFor(size.width(), size.height());
+    const TRingGeometry geometry = RingGeometryFor(size.Width, size.Height);
 
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Pen.Style = TPenStyle::psClear;

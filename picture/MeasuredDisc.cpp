@@ -13,9 +13,9 @@ TColor ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, const T
     const TColor color = MeasuredColor(selection.PairIndex, levels);
 
     canvas.Brush.Color = color;
-    readouts.Red.setCaption(IntToStr(GetRValue(color)));
-    readouts.Green.setCaption(IntToStr(GetGValue(color)));
-    readouts.Blue.setCaption(IntToStr(GetBValue(color)));
+    readouts.Red.SetCaption(IntToStr(GetRValue(color)));
+    readouts.Green.SetCaption(IntToStr(GetGValue(color)));
+    readouts.Blue.SetCaption(IntToStr(GetBValue(color)));
 
     const TRingGeometry& g = geometry;
     canvas.Ellipse(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, g.CenterX + g.DiscRadius, g.CenterY + g.DiscRadius);

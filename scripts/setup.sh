@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   # Build
   cmake ninja-build g++ pkg-config
+  # The form generator and the pictures linked into the program (tools/formgen)
+  python3
   # The windows (Qt 6 Widgets) and the Qt test library
   qt6-base-dev qt6-base-dev-tools
   # vastrel-tool report --png: Qt Charts, whose CMake package also asks for Qt's OpenGL module

@@ -1,5 +1,5 @@
 // The Windows Cyrillic code page (1251), in which the About window's single-byte lines are written,
-// converted to and from UTF-8 by the C library's iconv.
+// converted to and from UTF-8 through the code page's table of its upper 128 characters.
 #pragma once
 
 #include <optional>

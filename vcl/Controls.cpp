@@ -1,28 +1,104 @@
 #include "vcl/Controls.h"
 
-#include <QWidget>
+#include "vcl/Peers.h"
 
-void AlignControls(QWidget& parent, const QRect& area)
+#include <algorithm>
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl()
 {
-    QRect rest = area;
-    QWidget* client = nullptr;
-    for (QObject* object : parent.children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        auto* alignable = dynamic_cast<TAlignable*>(object);
-        if (!child || !alignable) continue;
-        if (alignable->align() == TAlign::alLeft) {
-            child->setGeometry(rest.left(), rest.top(), child->width(), rest.height());
-            rest.setLeft(rest.left() + child->width());
-        } else if (alignable->align() == TAlign::alClient) {
-            client = child;
+    if (!parent_) return;
+    std::erase(parent_->controls_, this);
+    if (peer_) peer_->SetParent(nullptr);
+}
+
+void TControl::SetPeer(std::unique_ptr<TControlPeer> peer)
+{
+    peer_ = std::move(peer);
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_) return;
+    if (parent_) std::erase(parent_->controls_, this);
+    parent_ = parent;
+    if (parent_) parent_->controls_.push_back(this);
+    peer_->SetParent(parent);
+    if (parentFont_) FontChanged();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    bounds_ = Bounds(left, top, width, height);
+    peer_->SetBounds(bounds_);
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+}
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    peer_->SetVisible(visible);
+}
+
+TColor TControl::Color() const
+{
+    return parentColor_ && parent_ ? parent_->Color() : color_;
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    parentColor_ = false;
+    peer_->Invalidate();
+}
+
+const TFont& TControl::Font() const
+{
+    static const TFont defaultFont;
+    if (!parentFont_) return font_;
+    return parent_ ? parent_->Font() : defaultFont;
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    parentFont_ = false;
+    peer_->FontChanged();
+    FontChanged();
+}
+
+void TControl::FontChanged() {}
+
+TWinControl::~TWinControl()
+{
+    while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+}
+
+void TWinControl::FontChanged()
+{
+    for (TControl* control : controls_)
+        if (control->ParentFont()) control->FontChanged();
+}
+
+void TWinControl::AlignControls()
+{
+    TRect rest = AlignRect();
+    TControl* client = nullptr;
+    for (TControl* control : controls_) {
+        if (control->Align() == TAlign::alLeft) {
+            control->SetBounds(rest.Left, rest.Top, control->Width(), rest.Height());
+            rest.Left += control->Width();
+        } else if (control->Align() == TAlign::alClient) {
+            client = control;
         }
     }
-    if (client) client->setGeometry(rest);
+    if (client) client->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
 
-    for (QObject* object : parent.children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow()) continue;
-        auto* alignable = dynamic_cast<TAlignable*>(object);
-        AlignControls(*child, alignable ? alignable->alignRect() : child->rect());
-    }
+    for (TControl* control : controls_)
+        if (auto* container = dynamic_cast<TWinControl*>(control)) container->AlignControls();
 }

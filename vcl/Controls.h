@@ -1,32 +1,103 @@
-// What every control of the layer shares: the sender type of events and alignment within the parent.
+// What every control of the layer shares: place within the parent, alignment, visibility,
+// colour and font, and the backend peer that shows it.
 #pragma once
 
-#include <QObject>
-#include <QRect>
+#include "vcl/Classes.h"
+#include "vcl/Graphics.h"
+#include "vcl/Types.h"
 
-class QWidget;
+#include <memory>
+#include <vector>
 
-// The object that raised an event; handlers receive it as their only argument.
-using TObject = QObject;
+class TControlPeer;
+class TWinControl;
 
 // How a control follows its parent's size: not at all, as the left column at full height,
 // or filling what the other aligned controls leave.
 enum class TAlign { alNone, alLeft, alClient };
 
-// Mixed into controls that can be aligned; the .ui descriptions set it through setAlign.
-class TAlignable {
+class TControl : public TComponent {
 public:
-    virtual ~TAlignable() = default;
-    TAlign align() const { return align_; }
-    void setAlign(TAlign align) { align_ = align; }
+    explicit TControl(TComponent* owner);
+    // Leaves the parent first, so that the backend never frees a control's peer with its parent's.
+    ~TControl() override;
 
-    // The part of the control that aligned children share (inside borders and bevels).
-    virtual QRect alignRect() const = 0;
+    // The control it shows on, none to show nowhere; on a form that is the client area.
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    // Left, Top, Width and Height in pixels within the parent.
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    const TRect& BoundsRect() const { return bounds_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    // The background; the system's button face until one is set (or the parent's colour while
+    // ParentColor holds).
+    TColor Color() const;
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+
+    // The parent's font until one is set.
+    const TFont& Font() const;
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+
+    // The backend's side of the control.
+    TControlPeer& Peer() const { return *peer_; }
+
+protected:
+    // Each kind of control hands over its peer from its constructor.
+    void SetPeer(std::unique_ptr<TControlPeer> peer);
+    void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
+    // The font in use changed: an own one was set, or the parent's changed while ParentFont holds.
+    virtual void FontChanged();
 
 private:
+    friend class TWinControl;
+
+    std::unique_ptr<TControlPeer> peer_;
+    TWinControl* parent_ = nullptr;
+    TRect bounds_;
     TAlign align_ = TAlign::alNone;
+    bool visible_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
+    TFont font_;
+    bool parentFont_ = true;
 };
 
-// Places the aligned children of parent inside area, left columns first, then the client,
-// and does the same inside every child; runs synchronously so sizes are final on return.
-void AlignControls(QWidget& parent, const QRect& area);
+// A control that holds others.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    // The children leave before the peer goes (see ~TControl).
+    ~TWinControl() override;
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+
+    // The part of the control that aligned children share (inside borders and bevels).
+    virtual TRect AlignRect() const { return {0, 0, Width(), Height()}; }
+    // Places the aligned children inside AlignRect, left columns first, then the client, and
+    // does the same inside every child.
+    void AlignControls();
+
+protected:
+    void FontChanged() override;
+
+private:
+    friend class TControl;
+    std::vector<TControl*> controls_;
+};

@@ -4,97 +4,89 @@
 #include "vcl/Controls.h"
 #include "vcl/Types.h"
 
-#include <QMainWindow>
-#include <QPointer>
-
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QApplication;
-class QEventLoop;
+class TApplicationPeer;
+class TFormPeer;
+class TMainMenu;
 
 enum class TFormBorderStyle { bsSizeable, bsSingle };
 
-class TForm : public QMainWindow {
-    Q_OBJECT
+class TForm : public TWinControl {
 public:
-    explicit TForm(QWidget* parent = nullptr);
-    // Frees the components the form owns, wherever they are shown.
+    TForm();
+    // Frees the components the form owns, wherever they are shown, before the window goes.
     ~TForm() override;
 
-    // Designed place of the outer window and size of the client area below the menu bar,
-    // set by the form description.
-    void setLeft(int left) { designedLeft_ = left; }
-    void setTop(int top) { designedTop_ = top; }
-    void setClientWidth(int width) { designedClientWidth_ = width; }
-    void setClientHeight(int height) { designedClientHeight_ = height; }
+    // Set by the form description: the designed place of the outer window (Left and Top) and the
+    // designed size of the client area below the menu bar (Width and Height). The form keeps these
+    // as its bounds; the window's own place and size are WindowBounds and the client size.
     // A sizeable form cannot be made smaller than designed; a single-border one keeps its size.
-    void setBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
     // An unscaled form keeps its designed font at its pixel height (points at 96 pixels per
     // inch) whatever the screen's text size.
-    void setScaled(bool scaled) { scaled_ = scaled; }
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool scaled) { scaled_ = scaled; }
 
-    // The background of the form and of the controls that take their parent's colour; it stays
-    // whatever colour scheme the system has. Until one is set, the system's window colour.
-    void setColor(TColor color);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
 
-    // Where controls placed on the form go: the area below the menu bar.
-    QWidget* ClientArea();
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu) { menu_ = menu; }
 
-    // Takes ownership of a component (a control created at run time): the form frees it.
-    void InsertComponent(QObject* component);
-
-    // Width and height of the client area below the menu bar.
+    // The size of the window's client area below the menu bar.
     int ClientWidth() const;
     int ClientHeight() const;
+    TRect AlignRect() const override;
+    // The outer window's place and size on the screen.
+    TRect WindowBounds() const;
 
     // Raises the form's own size-change event, as a real change of size does, and as a move to
     // a screen of another pixel density does.
     void Resize();
-    void Close() { close(); }
+    void Show();
+    void Close();
+    // Whether the window is on the screen (the user may have closed it).
+    bool Showing() const;
     // Shows the form and returns when it is closed; other windows take no input meanwhile.
     int ShowModal();
 
-    // Runs once the description is loaded: places and sizes the form as designed, assigns
-    // the menu's access keys and raises OnCreate. From then on size changes raise OnResize.
+    // Runs once the description is loaded: assigns the menu's access keys, places and sizes the
+    // form as designed and raises OnCreate. From then on size changes raise OnResize.
     void DoCreate();
+    bool Created() const { return created_; }
 
-signals:
-    void OnCreate(TObject* Sender);
-    void OnResize(TObject* Sender);
+    // The backend reports that the window's client area has a new size: the aligned controls
+    // follow, then OnResize is raised (not while the description loads).
+    void Resized();
 
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+
+    TFormPeer& FormPeer() const { return *formPeer_; }
 
 private:
-    int menuBarHeight() const;
-
-    int designedLeft_ = 0;
-    int designedTop_ = 0;
-    int designedClientWidth_ = 0;
-    int designedClientHeight_ = 0;
+    TFormPeer* formPeer_;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     bool scaled_ = true;
     bool created_ = false;
-    qreal ratioOfLastResize_ = 0; // screen pixels per layout pixel when OnResize last ran
-    std::vector<QPointer<QObject>> components_;
-    QEventLoop* modalLoop_ = nullptr;
+    std::string caption_;
+    TMainMenu* menu_ = nullptr;
 };
 
 class TApplication {
 public:
-    // Command-line arguments are not the program's: none reaches Qt either.
     TApplication();
     ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
-    // Font fallbacks for the names the descriptions use, and the program's icon (the picture
-    // files of the resource folder :/MAINICON) for every window.
+    // Font fallbacks for the names the descriptions use, and the program's icon for every window.
     void Initialize();
 
     // Builds a form from its description and raises its OnCreate; ref refers to the form from
@@ -123,20 +115,20 @@ public:
     // Where ShowException sends its text (replaceable so tests can intercept the box).
     std::function<void(const std::string& title, const std::string& text)> ErrorBox;
 
-    // Heads the error boxes. It is not Qt's display name, which would be appended to every
-    // other window's caption ("About - LCD Vastrel").
+    // Heads the error boxes.
     std::string Title;
     TForm* MainForm() const { return mainForm_; }
 
 private:
     void Adopt(TForm* form);
 
-    int argc_ = 1;
-    char* argv_[2];
-    std::unique_ptr<QApplication> qapp_;
+    std::unique_ptr<TApplicationPeer> peer_;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
+
+// The program's icon, one picture per size, linked in by the build; every window shows it.
+extern const TPictureResource MainIcon;

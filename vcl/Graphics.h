@@ -1,13 +1,15 @@
-// A drawing surface with the brush, pen and font state of the platform canvas, over a QImage.
+// Fonts, bitmaps and the drawing surface with the brush, pen and font state of the platform
+// canvas. The pixels and the drawing belong to the backend (vcl/<backend>/Graphics.cpp).
 #pragma once
 
 #include "vcl/Types.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
-
-class QImage;
 
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TPenStyle { psSolid, psDot, psClear };
@@ -25,8 +27,39 @@ struct TPen {
 
 struct TFont {
     std::string Name = "MS Sans Serif";
-    int Size = 8; // points
-    TColor Color = clBlack;
+    int Size = 8;        // points
+    int PixelHeight = 0; // when not 0, the characters' height in pixels, whatever Size says
+    bool Bold = false;
+    TColor Color = clWindowText;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// Points are 1/72 inch, rounded to whole pixels as the platform does.
+int FontPixelSize(int points, double pixelsPerInch);
+
+// A picture in memory, 32 bits per pixel. Empty (0 x 0) until made with a size.
+class TBitmap {
+public:
+    TBitmap();
+    // A bitmap of that size, every pixel the colour.
+    TBitmap(int width, int height, TColor fill);
+    ~TBitmap();
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+
+    int Width() const;
+    int Height() const;
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+    // The pixel's colour as RGB; clBlack outside the bitmap.
+    TColor Pixel(int x, int y) const;
+    friend bool operator==(const TBitmap& a, const TBitmap& b);
+
+    // What the backend keeps the pixels in.
+    struct THandle;
+    THandle& Handle() const { return *handle_; }
+
+private:
+    std::unique_ptr<THandle> handle_;
 };
 
 // Coordinates are pixels of the target; font sizes in points become pixels at the target's
@@ -35,12 +68,14 @@ class TCanvas {
 public:
     // Draws into target, which has pixelsPerInch pixels per inch (96 at the standard
     // density); changed runs after each drawing operation (to repaint the control).
-    TCanvas(QImage& target, std::function<void()> changed, double pixelsPerInch = 96);
+    TCanvas(TBitmap& target, std::function<void()> changed, double pixelsPerInch = 96);
     ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     TBrush Brush;
     TPen Pen;
-    TFont Font;
+    TFont Font{.Name = "MS Sans Serif", .Size = 8, .PixelHeight = 0, .Bold = false, .Color = clBlack};
 
     // The rectangle's fill covers Left..Right-1 and Top..Bottom-1; the pen's outline is
     // centred on the outermost filled pixels.
@@ -54,13 +89,23 @@ public:
     // The height in pixels of the font's characters at this canvas's density.
     int FontPixelSize() const;
 
-private:
-    // The Qt font and metrics of Font, built again only when its name or size has changed.
-    struct TFontCache;
-    const TFontCache& CurrentFont();
+    // What the backend draws with (fonts made ready for the current Font).
+    struct THandle;
 
-    QImage& target_;
+private:
+    TBitmap& target_;
     std::function<void()> changed_;
     double pixelsPerInch_;
-    std::unique_ptr<TFontCache> fontCache_;
+    std::unique_ptr<THandle> handle_;
+};
+
+// A picture linked into the program: the PNG files of one picture, each drawn for a number of
+// screen pixels per layout pixel (1 for "logo.png", 2 for "logo@2x.png"), or of one icon in
+// several sizes (all at 1).
+struct TPictureFile {
+    int Scale;
+    std::span<const std::uint8_t> Png;
+};
+struct TPictureResource {
+    std::span<const TPictureFile> Files;
 };

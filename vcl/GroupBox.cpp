@@ -1,26 +1,16 @@
 #include "vcl/GroupBox.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include "vcl/Peers.h"
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
-
-void TGroupBox::paintEvent(QPaintEvent*)
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner)
 {
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int frameTop = metrics.height() / 2;
+    SetPeer(CreatePeer(*this));
+}
 
-    // Etched: a dark line with a light one just inside and below it.
-    const QRect frame(0, frameTop, width() - 1, height() - 1 - frameTop);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame);
+TGroupBox::TGroupBox(TComponent* owner, TNoPeer) : TWinControl(owner) {}
 
-    if (title().isEmpty()) return;
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+void TGroupBox::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    Peer().Invalidate();
 }

@@ -2,13 +2,22 @@
 // the middle of the caption, so the designed positions of the controls inside lie below it.
 #pragma once
 
-#include <QGroupBox>
+#include "vcl/Controls.h"
 
-class TGroupBox : public QGroupBox {
-    Q_OBJECT
+#include <string>
+
+class TGroupBox : public TWinControl {
 public:
-    explicit TGroupBox(QWidget* parent = nullptr);
+    explicit TGroupBox(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // For the radio group, which has a peer of its own kind.
+    struct TNoPeer {};
+    TGroupBox(TComponent* owner, TNoPeer);
+
+private:
+    std::string caption_;
 };

@@ -1,6 +1,6 @@
 #include "vcl/Image.h"
 
-#include <QPainter>
+#include "vcl/Peers.h"
 
 #include <cmath>
 
@@ -9,64 +9,55 @@ namespace {
 // A control whose edges fall between screen pixels touches one pixel more than its scaled
 // length rounded down, so the length is rounded up. The tolerance keeps a product that is
 // whole in exact arithmetic (300 x 1.1) from gaining a pixel through binary rounding.
-int CoveringPixels(int length, qreal ratio)
+int CoveringPixels(int length, double ratio)
 {
     return static_cast<int>(std::ceil(length * ratio - 1e-6));
 }
 
 } // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(TComponent* owner) : TControl(owner)
+{
+    auto peer = CreatePeer(*this);
+    imagePeer_ = peer.get();
+    SetPeer(std::move(peer));
+}
 
 TImage::~TImage() = default;
 
-void TImage::setPicture(const QIcon& picture)
+void TImage::SetPicture(const TPictureResource& picture)
 {
-    picture_ = picture;
-    update();
+    picture_ = &picture;
+    Peer().Invalidate();
 }
 
 void TImage::ClearPicture()
 {
-    picture_ = QIcon();
+    picture_ = nullptr;
     canvas_.reset();
-    bitmap_ = QImage();
-    update();
+    bitmap_ = TBitmap();
+    Peer().Invalidate();
 }
 
-qreal TImage::PixelRatio() const
+double TImage::PixelRatio() const
 {
-    return fixedRatio_.value_or(devicePixelRatio());
+    return fixedRatio_.value_or(imagePeer_->PixelRatio());
 }
 
-QSize TImage::DeviceSize() const
+TSize TImage::DeviceSize() const
 {
-    const qreal ratio = PixelRatio();
-    return QSize(CoveringPixels(width(), ratio), CoveringPixels(height(), ratio));
+    const double ratio = PixelRatio();
+    return {CoveringPixels(Width(), ratio), CoveringPixels(Height(), ratio)};
 }
 
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
-        picture_ = QIcon();
+        picture_ = nullptr;
         bitmapRatio_ = PixelRatio();
-        bitmap_ = QImage(DeviceSize(), QImage::Format_RGB32);
-        bitmap_.fill(Qt::white);
-        canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { update(); }, 96 * bitmapRatio_);
+        const TSize size = DeviceSize();
+        bitmap_ = TBitmap(size.Width, size.Height, clWhite);
+        canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { Peer().Invalidate(); }, 96 * bitmapRatio_);
     }
     return *canvas_;
-}
-
-void TImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (!bitmap_.isNull()) {
-        // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
-        painter.scale(1 / bitmapRatio_, 1 / bitmapRatio_);
-        painter.drawImage(0, 0, bitmap_);
-    } else if (!picture_.isNull()) {
-        // The picture's own size in device-independent pixels, from its plainest version.
-        const QSize size = picture_.availableSizes().value(0, picture_.actualSize(this->size()));
-        painter.drawPixmap(0, 0, picture_.pixmap(size, devicePixelRatioF()));
-    }
 }

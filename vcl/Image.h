@@ -6,22 +6,19 @@
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
 
-#include <QIcon>
-#include <QImage>
-#include <QWidget>
-
 #include <memory>
 #include <optional>
 
-class TImage : public QWidget, public TAlignable {
-    Q_OBJECT
+class TImagePeer;
+
+class TImage : public TControl {
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit TImage(TComponent* owner);
     ~TImage() override;
 
-    // The designed picture. An icon holds it at each resolution it was drawn for ("logo.png"
-    // and "logo@2x.png"), and the one that fits the screen's pixel density is shown.
-    void setPicture(const QIcon& picture);
+    // The designed picture, in the version that fits the screen's pixel density.
+    void SetPicture(const TPictureResource& picture);
+    const TPictureResource* Picture() const { return picture_; }
 
     // Throws the picture away, designed or drawn; the next Canvas() call starts a new white one.
     void ClearPicture();
@@ -29,27 +26,25 @@ public:
     // none (replacing a designed picture); it draws in the bitmap's pixels, with fonts at
     // PixelRatio() times 96 pixels per inch.
     TCanvas& Canvas();
-    // The picture as drawn so far, in screen pixels (null before the first drawing access).
-    const QImage& Bitmap() const { return bitmap_; }
+    // The picture as drawn so far, in screen pixels (empty before the first drawing access).
+    const TBitmap& Bitmap() const { return bitmap_; }
+    // The ratio the bitmap was drawn for.
+    double BitmapRatio() const { return bitmapRatio_; }
 
     // Screen pixels per pixel of the layout: the ratio of the screen the control is on,
     // unless SetPixelRatio has fixed it.
-    qreal PixelRatio() const;
+    double PixelRatio() const;
     // Fixes the ratio whatever the screen, to draw the picture of a given scale without a window.
-    void SetPixelRatio(qreal ratio) { fixedRatio_ = ratio; }
+    void SetPixelRatio(double ratio) { fixedRatio_ = ratio; }
     // The control's size in screen pixels: enough whole pixels to cover every screen pixel the
     // control touches, wherever a fractional ratio puts its edges.
-    QSize DeviceSize() const;
-
-    QRect alignRect() const override { return rect(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    TSize DeviceSize() const;
 
 private:
-    QIcon picture_;
-    QImage bitmap_;
-    qreal bitmapRatio_ = 1; // the ratio the bitmap was made for
+    TImagePeer* imagePeer_;
+    const TPictureResource* picture_ = nullptr;
+    TBitmap bitmap_;
+    double bitmapRatio_ = 1;
     std::unique_ptr<TCanvas> canvas_;
-    std::optional<qreal> fixedRatio_;
+    std::optional<double> fixedRatio_;
 };

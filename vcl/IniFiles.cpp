@@ -5,15 +5,11 @@
 // at the first match or where the wanted section ends.
 #include "vcl/IniFiles.h"
 
+#include "vcl/FileReader.h"
 #include "vcl/SysUtils.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -424,46 +420,17 @@ private:
     std::unordered_set<std::string> keysSeen_;
 };
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Reads up to size bytes; fewer only at the end of the file. -1 on a read error.
-ssize_t ReadRetrying(int fd, char* buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, size);
-        if (count >= 0 || errno != EINTR) return count;
-    }
-}
-
-TIniFileStatus SystemFailure(TIniFileStatus::TCode code)
-{
-    return {code, errno};
-}
-
 // One pass of the tokenizer over the file, until its end or until the reader is done.
 template <class Reader>
 TIniFileStatus ScanFile(const std::string& fileName, Reader& reader)
 {
-    // O_NONBLOCK keeps the open itself from waiting on a FIFO or device before fstat refuses it.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return SystemFailure(TIniFileStatus::TCode::CannotOpen);
-    const FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return SystemFailure(TIniFileStatus::TCode::CannotOpen);
-    if (!S_ISREG(status.st_mode)) return {TIniFileStatus::TCode::NotARegularFile, 0};
+    TFileReader file(fileName);
+    switch (file.OpenResult()) {
+    case TFileReader::TOpenResult::Opened: break;
+    case TFileReader::TOpenResult::CannotOpen: return {TIniFileStatus::TCode::CannotOpen, file.SystemError()};
+    case TFileReader::TOpenResult::NotARegularFile: return {TIniFileStatus::TCode::NotARegularFile, 0};
+    }
+    const auto failedRead = [&file] { return TIniFileStatus{TIniFileStatus::TCode::CannotRead, file.SystemError()}; };
 
     const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
     LineTokenizer<Reader> tokenizer(reader);
@@ -471,20 +438,20 @@ TIniFileStatus ScanFile(const std::string& fileName, Reader& reader)
     // The first chunk holds at least the three bytes that may be a byte-order mark.
     std::size_t length = 0;
     while (length < ByteOrderMark.size()) {
-        const ssize_t count = ReadRetrying(fd, buffer.get() + length, ChunkSize - length);
-        if (count < 0) return SystemFailure(TIniFileStatus::TCode::CannotRead);
-        if (count == 0) break;
-        length += static_cast<std::size_t>(count);
+        const std::optional<std::size_t> count = file.Read(buffer.get() + length, ChunkSize - length);
+        if (!count) return failedRead();
+        if (*count == 0) break;
+        length += *count;
     }
     const std::string_view first(buffer.get(), length);
     const std::size_t skipped = first.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     if (tokenizer.Scan(buffer.get() + skipped, buffer.get() + length)) return {};
 
     for (;;) {
-        const ssize_t count = ReadRetrying(fd, buffer.get(), ChunkSize);
-        if (count < 0) return SystemFailure(TIniFileStatus::TCode::CannotRead);
-        if (count == 0) break;
-        if (tokenizer.Scan(buffer.get(), buffer.get() + count)) return {};
+        const std::optional<std::size_t> count = file.Read(buffer.get(), ChunkSize);
+        if (!count) return failedRead();
+        if (*count == 0) break;
+        if (tokenizer.Scan(buffer.get(), buffer.get() + *count)) return {};
     }
     tokenizer.Finish();
     return {};

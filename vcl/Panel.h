@@ -2,45 +2,31 @@
 #pragma once
 
 #include "vcl/Controls.h"
-#include "vcl/Types.h"
-
-#include <QColor>
-#include <QWidget>
 
 #include <string>
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QWidget, public TAlignable {
-    Q_OBJECT
+class TPanel : public TWinControl {
 public:
-    explicit TPanel(QWidget* parent = nullptr);
+    explicit TPanel(TComponent* owner);
 
-    void setBevelInner(TBevelCut cut);
-    void setBevelOuter(TBevelCut cut);
-    void setBevelWidth(int width);
+    TBevelCut BevelInner() const { return bevelInner_; }
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevelInner(TBevelCut cut);
+    void SetBevelOuter(TBevelCut cut);
+    void SetBevelWidth(int width);
 
-    // The background; until one is set, the window's button-face colour.
-    void setColor(TColor color);
-    void setColor(const QColor& color);
-    void setFontColor(const QColor& color);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
 
-    void setCaption(const QString& caption);
-    void setCaption(const std::string& caption) { setCaption(QString::fromStdString(caption)); }
-    QString caption() const { return caption_; }
-
-    QRect alignRect() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Inside the bevels.
+    TRect AlignRect() const override;
 
 private:
-    int bevelExtent() const;
-
     TBevelCut bevelInner_ = TBevelCut::bvNone;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     int bevelWidth_ = 1;
-    QColor color_;
-    QColor fontColor_;
-    QString caption_;
+    std::string caption_;
 };

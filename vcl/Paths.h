@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The full path of the running executable as the system knows it (not as the program was called);
 // empty if the system cannot tell.
 std::string ExeFileName();
 
-// The path up to and including its last '/'; empty if it has none.
+// The characters that end a folder's name in a path on this platform.
+extern const std::string_view PathDelimiters;
+
+// The path up to and including its last delimiter; empty if it has none.
 std::string ExtractFilePath(const std::string& fileName);

@@ -1,43 +1,38 @@
 // A group box of radio buttons stacked evenly over its height, with one item selected.
 #pragma once
 
-#include "vcl/Controls.h"
-
 #include "vcl/GroupBox.h"
-#include <QStringList>
 
-class QButtonGroup;
-class QRadioButton;
+#include <string>
+#include <vector>
+
+class TRadioGroupPeer;
 
 class TRadioGroup : public TGroupBox {
-    Q_OBJECT
 public:
-    explicit TRadioGroup(QWidget* parent = nullptr);
+    explicit TRadioGroup(TComponent* owner);
 
-    void setItems(const QStringList& items);
-    QStringList items() const { return items_; }
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(const std::vector<std::string>& items);
 
     // The selected item, -1 for none. Setting it raises no OnClick; an index set before the
     // items exist takes effect when they arrive.
     int ItemIndex() const;
-    void setItemIndex(int index);
+    void SetItemIndex(int index);
 
-    // The button of one item, for keyboard focus and tests.
-    QRadioButton* Button(int index) const;
+    // Where item index stands within the group when the caption's text is textHeight pixels
+    // high: the items share the height below the caption line in equal rows, and what does not
+    // divide evenly goes half above the first row.
+    TRect ItemRect(int index, int textHeight) const;
 
-signals:
-    // Raised when the user changes the selection, by mouse or keyboard; never for the
-    // item that is already selected.
-    void OnClick(TObject* Sender);
+    // The backend reports that the user selected the item, by mouse or keyboard.
+    void UserSelected(int index);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Raised when the user changes the selection; never for the item that is already selected.
+    TNotifyEvent OnClick;
 
 private:
-    void ArrangeButtons();
-
-    QStringList items_;
-    int designedIndex_ = -1;
-    QButtonGroup* buttons_;
+    TRadioGroupPeer* radioPeer_;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
 };

@@ -1,22 +1,6 @@
 #include "vcl/ShellApi.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QMimeDatabase>
-#include <QProcess>
-#include <QUrl>
-
 namespace {
-
-// Linux desktops open documents by type, through xdg-open with an argument list; there is
-// no command line to build and no verb or topic to pass. xdg-open itself starts detached and
-// cannot tell whether an application took the document, so the type is checked first.
-bool OpenWithDesktop(const TShellRequest& request)
-{
-    const QFileInfo document(QString::fromStdString(request.File));
-    if (!document.isFile() || !DesktopCanOpen(request.File)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(document.absoluteFilePath()));
-}
 
 std::function<bool(const TShellRequest&)>& Handler()
 {
@@ -34,17 +18,4 @@ bool ShellExecute(const TShellRequest& request)
 void SetShellHandler(std::function<bool(const TShellRequest&)> handler)
 {
     Handler() = handler ? std::move(handler) : OpenWithDesktop;
-}
-
-bool DesktopCanOpen(const std::string& file)
-{
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file));
-    // Web pages need no registered application: xdg-open hands them to the web browser anyway.
-    if (type.inherits(QStringLiteral("text/html"))) return true;
-    // xdg-mime answers from the same associations that xdg-open follows: the name of the
-    // default application's desktop entry, or nothing when there is none.
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type.name()});
-    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return true;
-    return !query.readAllStandardOutput().trimmed().isEmpty();
 }

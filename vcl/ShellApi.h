@@ -16,6 +16,9 @@ struct TShellRequest {
 // the request.
 bool ShellExecute(const TShellRequest& request);
 
+// What ShellExecute does unless replaced: hands the request to the desktop (each backend its own way).
+bool OpenWithDesktop(const TShellRequest& request);
+
 // Replaces what ShellExecute does (tests record the request instead of opening anything);
 // an empty handler restores the desktop.
 void SetShellHandler(std::function<bool(const TShellRequest&)> handler);

@@ -1,4 +1,4 @@
-// Plain value types shared by the window layer and the code that draws: colours and rectangles.
+// Plain value types shared by the window layer and the code that draws: colours, rectangles and keys.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,13 @@ constexpr std::uint8_t GetBValue(TColor color) { return color >> 16 & 0xFF; }
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 
+// The colours of the system's scheme: the top bit set and the scheme's index below, so no RGB
+// colour is one of them. Each backend looks them up in its toolkit's current scheme.
+constexpr TColor SystemColorFlag = 0x80000000;
+constexpr TColor clWindowText = SystemColorFlag | 8;
+constexpr TColor clBtnFace = SystemColorFlag | 15;
+constexpr bool IsSystemColor(TColor color) { return (color & SystemColorFlag) != 0; }
+
 // A rectangle by its edges; Right and Bottom lie just outside the filled area.
 struct TRect {
     std::int32_t Left = 0;
@@ -28,3 +35,27 @@ struct TRect {
     std::int32_t Height() const { return Bottom - Top; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+constexpr TRect Bounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+{
+    return {left, top, left + width, top + height};
+}
+
+struct TSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+// A key by its virtual-key code: letters and digits are their upper-case characters.
+using TKey = std::uint16_t;
+constexpr TKey vkTab = 0x09;
+constexpr TKey vkDown = 0x28;
+constexpr TKey vkF1 = 0x70;
+
+// A key with the modifiers held: the key's code or'ed with these.
+using TShortCut = std::uint16_t;
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+constexpr TKey ShortCutKey(TShortCut shortCut) { return shortCut & 0x1FFF; }

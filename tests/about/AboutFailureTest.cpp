@@ -2,12 +2,15 @@
 #include "tests/about/AboutTestApplication.h"
 
 #include "vcl/Label.h"
+#include "vcl/qt/QtAccess.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
 {
-    const QString programLines[] = {
+    const std::string programLines[] = {
         "LCD Vastrel 1.0", "Viewing-angle colour shift", "of liquid-crystal displays",
         "Изменение цвета ЖК-дисплея с углом обзора", "Copyright © 2026 the LCD Vastrel developers",
     };
@@ -22,8 +25,8 @@ TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
         TForm2* window = CreateAboutWindow(texts);
 
         ASSERT_NE(window, nullptr);
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(window->pos(), QPoint(295, 192));
+        EXPECT_FALSE(window->Showing());
+        EXPECT_EQ(QtWidget(*window)->pos(), QPoint(295, 192));
         ASSERT_EQ(ErrorBoxes().size(), 1u);
         EXPECT_EQ(ErrorBoxes()[0].title, "LCD Vastrel");
         EXPECT_EQ(ErrorBoxes()[0].text, "'$XY' is not a valid integer value.");
@@ -31,8 +34,8 @@ TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
         const std::vector<TLabel*> lines = LinesOf(*window);
         ASSERT_EQ(lines.size(), failing + 1); // the lines after the failing one are not created
         for (std::size_t i = 0; i < failing; ++i) EXPECT_EQ(lines[i]->Text(), programLines[i]);
-        EXPECT_TRUE(lines[failing]->Text().isEmpty());
-        EXPECT_EQ(lines[failing]->geometry(), setBounds[failing]);
+        EXPECT_TRUE(lines[failing]->Text().empty());
+        EXPECT_EQ(QtWidget(*lines[failing])->geometry(), setBounds[failing]);
 
         // The colour was set before the first line.
         EXPECT_EQ(ClientPixels(*window).pixel(306, 116), WindowGrey);

@@ -3,10 +3,13 @@
 #include "tests/about/AboutTestApplication.h"
 
 #include "main/Main.h"
-#include "tests/support/TextWidth.h"
+#include "tests/driver/qt/TextWidth.h"
 #include "vcl/Label.h"
+#include "vcl/Menus.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
@@ -41,7 +44,7 @@ TLabel* FirstLineShowing(const std::string& bytes)
 }
 
 // The label's text as the platform would draw it without any accelerator handling.
-QImage PlainRendering(const TLabel& label, const QString& text)
+QImage PlainRendering(const QWidget& label, const QString& text)
 {
     QImage image(label.size(), QImage::Format_RGB32);
     image.fill(label.palette().color(QPalette::Window));
@@ -52,9 +55,14 @@ QImage PlainRendering(const TLabel& label, const QString& text)
     return image;
 }
 
-QImage Rendering(TLabel& label)
+QImage Rendering(QWidget& label)
 {
     return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QWidget* ClientArea(TForm& form)
+{
+    return static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
 }
 
 } // namespace
@@ -71,15 +79,17 @@ TEST(AboutLines, FiveDecipheredLinesAtTheirPlacesSizedToTheirText)
     };
     const std::vector<TLabel*> lines = LinesOf(*Form2);
     ASSERT_EQ(lines.size(), std::size(rows));
+    const QFont windowFont = QtWidget(*Form2)->font();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TLabel& line = *lines[i];
+        const QWidget& line = *QtWidget(*lines[i]);
         SCOPED_TRACE("line " + std::to_string(i + 1));
-        EXPECT_EQ(line.Text(), rows[i].text);
+        EXPECT_EQ(QString::fromStdString(lines[i]->Text()), rows[i].text);
         EXPECT_EQ(line.pos(), QPoint(rows[i].left, rows[i].top));
         EXPECT_EQ(line.height(), 13);
-        EXPECT_EQ(line.width(), TextWidth(Form2->font(), rows[i].text));
-        EXPECT_EQ(line.font(), Form2->font());
-        EXPECT_EQ(line.parentWidget(), Form2->ClientArea());
+        EXPECT_EQ(line.width(), TextWidth(windowFont, rows[i].text));
+        EXPECT_EQ(line.font(), windowFont);
+        EXPECT_EQ(line.parentWidget(), ClientArea(*Form2));
+        EXPECT_EQ(lines[i]->Parent(), Form2);
         EXPECT_FALSE(line.isHidden());
         EXPECT_LE(line.x() + line.width(), Form2->ClientWidth()); // none of the program's lines is cut
     }
@@ -92,25 +102,25 @@ TEST(AboutLines, AboutCommandShowsTheSameWindowModallyWhereTheUserLeftIt)
     TForm2* const window = Form2;
     QPoint placeWhenOpened;
     WhileModal([&](QWidget& modal) {
-        EXPECT_EQ(&modal, window);
+        EXPECT_EQ(&modal, QtWidget(*window));
         placeWhenOpened = modal.pos();
         modal.move(400, 300); // the user drags it away
     });
-    Form1->About2->trigger();
+    Form1->About2->Click();
     EXPECT_EQ(placeWhenOpened, QPoint(295, 192));
-    EXPECT_FALSE(window->isVisible()); // closing only hides it
+    EXPECT_FALSE(window->Showing()); // closing only hides it
 
     std::size_t linesWhenReopened = 0;
     WhileModal([&](QWidget& modal) {
         placeWhenOpened = modal.pos();
         linesWhenReopened = LinesOf(*window).size();
     });
-    Form1->About2->trigger();
+    Form1->About2->Click();
     EXPECT_EQ(placeWhenOpened, QPoint(400, 300));
     EXPECT_EQ(linesWhenReopened, 5u);
     EXPECT_EQ(Form2, window);
     EXPECT_EQ(LinesOf(*window)[0]->Text(), "LCD Vastrel 1.0");
-    window->move(295, 192);
+    QtWidget(*window)->move(295, 192);
 }
 
 TEST(AboutLines, AmpersandsAndZeroBytesShowAsThePlatformShowsThem)
@@ -130,8 +140,9 @@ TEST(AboutLines, AmpersandsAndZeroBytesShowAsThePlatformShowsThem)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shown.toStdString());
-        TLabel* line = FirstLineShowing(row.bytes);
-        ASSERT_NE(line, nullptr);
+        TLabel* label = FirstLineShowing(row.bytes);
+        ASSERT_NE(label, nullptr);
+        QWidget* line = QtWidget(*label);
         const QFontMetrics metrics(line->font());
         EXPECT_EQ(line->width(), TextWidth(line->font(), row.shown));
         EXPECT_EQ(line->height(), 13);
@@ -180,8 +191,8 @@ TEST(AboutLines, TextsThatShowNothingKeepTheSetSize)
         TForm2* window = CreateAboutWindow(about);
         const std::vector<TLabel*> lines = LinesOf(*window);
         ASSERT_EQ(lines.size(), 5u);
-        EXPECT_EQ(lines[1]->geometry(), QRect(90, 28, 300, 21));
-        EXPECT_TRUE(lines[1]->Text().isEmpty());
+        EXPECT_EQ(QtWidget(*lines[1])->geometry(), QRect(90, 28, 300, 21));
+        EXPECT_TRUE(lines[1]->Text().empty());
         EXPECT_TRUE(ErrorBoxes().empty());
     }
 }
@@ -189,12 +200,13 @@ TEST(AboutLines, TextsThatShowNothingKeepTheSetSize)
 TEST(AboutLines, LineWiderThanTheWindowIsCutAtItsEdge)
 {
     const std::string wide(80, '\xC6'); // "Ж", 80 times
-    TLabel* line = FirstLineShowing(wide);
-    ASSERT_NE(line, nullptr);
-    TForm2& window = *static_cast<TForm2*>(line->window());
+    TLabel* label = FirstLineShowing(wide);
+    ASSERT_NE(label, nullptr);
+    TForm2& window = *static_cast<TForm2*>(label->Owner());
+    const QWidget* line = QtWidget(*label);
     EXPECT_EQ(line->height(), 13); // one line, not wrapped
     EXPECT_GT(line->x() + line->width(), window.ClientWidth());
-    EXPECT_EQ(window.size(), QSize(307, 117));
+    EXPECT_EQ(QtWidget(window)->size(), QSize(307, 117));
 
     // The text runs on up to the last column and does not spill into the next line's rows.
     const QImage pixels = ClientPixels(window);

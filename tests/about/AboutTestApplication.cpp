@@ -4,7 +4,9 @@
 #include "tools/encipher/PswEncode.h"
 #include "vcl/CodePage1251.h"
 #include "vcl/Label.h"
+#include "vcl/qt/QtAccess.h"
 
+#include <QMainWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,17 +57,19 @@ std::string EncipheredUtf8(const std::string& utf8)
 std::vector<TLabel*> LinesOf(TForm2& form)
 {
     std::vector<TLabel*> lines;
-    for (TLabel* label : form.findChildren<TLabel*>()) lines.push_back(label);
-    std::stable_sort(lines.begin(), lines.end(), [](const TLabel* a, const TLabel* b) { return a->y() < b->y(); });
+    for (TComponent* component : form.Components())
+        if (auto* label = dynamic_cast<TLabel*>(component)) lines.push_back(label);
+    std::stable_sort(lines.begin(), lines.end(), [](const TLabel* a, const TLabel* b) { return a->Top() < b->Top(); });
     return lines;
 }
 
 QImage ClientPixels(TForm2& form)
 {
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const QImage pixels = form.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    form.hide();
+    auto* window = static_cast<QMainWindow*>(QtWidget(form));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QImage pixels = window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    window->hide();
     return pixels;
 }
 

@@ -1,40 +1,46 @@
 // The About window as the program creates it at start: frame, place, font, colour and logo.
 #include "tests/about/AboutTestApplication.h"
 
+#include "vcl/Image.h"
+#include "vcl/qt/QtAccess.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 TEST(AboutWindow, IsCreatedHiddenAtItsDesignedPlaceAndSize)
 {
     ASSERT_NE(Form2, nullptr);
-    EXPECT_EQ(Form2->windowTitle(), "About");
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(Form2->pos(), QPoint(295, 192));
+    const QWidget* window = QtWidget(*Form2);
+    EXPECT_EQ(window->windowTitle(), "About");
+    EXPECT_FALSE(Form2->Showing());
+    EXPECT_EQ(window->pos(), QPoint(295, 192));
     EXPECT_EQ(Form2->ClientWidth(), 307);
     EXPECT_EQ(Form2->ClientHeight(), 117);
-    EXPECT_EQ(Form2->size(), QSize(307, 117)); // no menu bar above the client area
+    EXPECT_EQ(window->size(), QSize(307, 117)); // no menu bar above the client area
 }
 
 TEST(AboutWindow, HasASingleBorderWithOnlySystemMenuAndCloseButton)
 {
-    const Qt::WindowFlags flags = Form2->windowFlags();
+    QWidget* window = QtWidget(*Form2);
+    const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Form2->minimumSize(), Form2->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
-    Form2->resize(500, 300);
-    EXPECT_EQ(Form2->size(), QSize(307, 117));
+    window->resize(500, 300);
+    EXPECT_EQ(window->size(), QSize(307, 117));
 }
 
 TEST(AboutWindow, WritesInTahomaElevenPixelsHighWithThirteenPixelLines)
 {
-    const QFont font = Form2->font();
+    const QFont font = QtWidget(*Form2)->font();
     EXPECT_EQ(font.family(), "Tahoma");
     EXPECT_EQ(font.pixelSize(), 11); // 8 points at 96 pixels per inch, whatever the screen's setting
     EXPECT_FALSE(font.bold() || font.italic() || font.underline());
@@ -63,9 +69,9 @@ TEST(AboutWindow, GroundStaysGreyUnderAnyColourScheme)
 
 TEST(AboutWindow, ShowsTheLogoUnscaledAtEightEight)
 {
-    const QImage logo = QImage(":/about/logo.png").convertToFormat(QImage::Format_RGB32);
+    const QImage logo = QImage(VASTREL_ABOUT_DIR "/logo.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(logo.size(), QSize(65, 51));
-    EXPECT_EQ(Form2->Image1->geometry(), QRect(8, 8, 65, 51));
+    EXPECT_EQ(QtWidget(*Form2->Image1)->geometry(), QRect(8, 8, 65, 51));
 
     const QImage pixels = ClientPixels(*Form2);
     EXPECT_EQ(pixels.copy(8, 8, 65, 51), logo);

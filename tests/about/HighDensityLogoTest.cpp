@@ -1,6 +1,12 @@
 // The logo on a screen of two device pixels per pixel.
 #include "tests/about/AboutTestApplication.h"
 
+#include "vcl/Image.h"
+#include "vcl/qt/QtAccess.h"
+
+#include <QPixmap>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
@@ -10,9 +16,9 @@
 
 TEST(HighDensityLogo, IsDrawnFromTheDoubleSizePicturePixelForPixel)
 {
-    ASSERT_EQ(Form2->devicePixelRatioF(), 2.0);
-    const QPixmap shown = Form2->Image1->grab();
+    ASSERT_EQ(QtWidget(*Form2)->devicePixelRatioF(), 2.0);
+    const QPixmap shown = QtWidget(*Form2->Image1)->grab();
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(65, 51));
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
-              QImage(":/about/logo@2x.png").convertToFormat(QImage::Format_RGB32));
+              QImage(VASTREL_ABOUT_DIR "/logo@2x.png").convertToFormat(QImage::Format_RGB32));
 }

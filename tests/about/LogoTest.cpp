@@ -36,7 +36,7 @@ std::string HuesAlong(const QImage& image, int y)
 TEST(Logo, ThreeSlantedBarsRedGreenBlueOnTheWindowGrey)
 {
     struct Row { QString path; int scale; };
-    for (const Row& row : {Row{":/about/logo.png", 1}, Row{":/about/logo@2x.png", 2}}) {
+    for (const Row& row : {Row{VASTREL_ABOUT_DIR "/logo.png", 1}, Row{VASTREL_ABOUT_DIR "/logo@2x.png", 2}}) {
         SCOPED_TRACE(row.path.toStdString());
         const QImage logo(row.path);
         ASSERT_EQ(logo.size(), QSize(65, 51) * row.scale);
@@ -61,7 +61,7 @@ TEST(Logo, ThreeSlantedBarsRedGreenBlueOnTheWindowGrey)
 
 TEST(Logo, ShadowsAreSoftGrey)
 {
-    const QImage logo(":/about/logo.png");
+    const QImage logo(VASTREL_ABOUT_DIR "/logo.png");
     // Below the bars the ground darkens towards the bars and stays grey (no hue of its own).
     int greyShades = 0;
     for (int x = 0; x < logo.width(); ++x) {

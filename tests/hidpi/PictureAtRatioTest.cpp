@@ -7,8 +7,13 @@
 #include "picture/HueRing.h"
 #include "picture/Picture.h"
 #include "picture/RingGeometry.h"
+#include "vcl/Panel.h"
+#include "vcl/RadioGroup.h"
+#include "vcl/qt/QtAccess.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -44,8 +49,12 @@ protected:
                                       [](const RatioRow& r) { return r.ratio == RatioOfThisRun(); });
         ASSERT_NE(row, std::end(RatioTable)) << "no row for QT_SCALE_FACTOR " << RatioOfThisRun();
         row_ = *row;
-        ASSERT_EQ(form_->Image1->size(), QSize(443, 435)) << "the designed layout";
+        ASSERT_EQ(ImageSize(), (TSize{443, 435})) << "the designed layout";
     }
+
+    QWidget* ImageWidget() const { return QtWidget(*form_->Image1); }
+    const QImage& Bitmap() const { return QtImage(form_->Image1->Bitmap()); }
+    TSize DeviceSize() const { return {row_.deviceSize.width(), row_.deviceSize.height()}; }
 
     RatioRow row_{};
 };
@@ -54,14 +63,14 @@ protected:
 
 TEST_F(PictureAtRatioTest, ControlFollowsTheScreensRatio)
 {
-    EXPECT_EQ(form_->Image1->devicePixelRatio(), row_.ratio);
+    EXPECT_EQ(ImageWidget()->devicePixelRatio(), row_.ratio);
     EXPECT_EQ(form_->Image1->PixelRatio(), row_.ratio);
 }
 
 TEST_F(PictureAtRatioTest, BitmapHasTheControlsSizeInScreenPixels)
 {
-    EXPECT_EQ(form_->Image1->DeviceSize(), row_.deviceSize);
-    EXPECT_EQ(form_->Image1->Bitmap().size(), row_.deviceSize);
+    EXPECT_EQ(form_->Image1->DeviceSize(), DeviceSize());
+    EXPECT_EQ(PictureSize(), DeviceSize());
 }
 
 TEST_F(PictureAtRatioTest, SwatchesFollowTheGeometryOfTheScreenPixels)
@@ -84,8 +93,8 @@ TEST_F(PictureAtRatioTest, NumbersAreFourteenPointsAtTheScreensDensity)
 // The control grabbed alone is the bitmap pixel for pixel: no scaling, no smoothing.
 TEST_F(PictureAtRatioTest, ControlShowsTheBitmapOneToOne)
 {
-    const QImage shown = form_->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& bitmap = form_->Image1->Bitmap();
+    const QImage shown = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& bitmap = Bitmap();
     EXPECT_EQ(shown.width(), qRound(443 * row_.ratio));
     EXPECT_EQ(shown.height(), qRound(435 * row_.ratio));
     ASSERT_LE(shown.width(), bitmap.width());
@@ -97,12 +106,13 @@ TEST_F(PictureAtRatioTest, ControlShowsTheBitmapOneToOne)
 // the control owns shows the bitmap, from its top-left corner on, up to the last row and column.
 TEST_F(PictureAtRatioTest, WindowShowsThePictureWithoutASeam)
 {
-    const QImage window = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* form = QtWidget(*form_);
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal r = row_.ratio;
-    const QRect logical(form_->Image1->mapTo(form_.get(), QPoint(0, 0)), form_->Image1->size());
+    const QRect logical(ImageWidget()->mapTo(form, QPoint(0, 0)), ImageWidget()->size());
     const QRect owned(QPoint(qRound(logical.left() * r), qRound(logical.top() * r)),
                       QPoint(qRound((logical.right() + 1) * r) - 1, qRound((logical.bottom() + 1) * r) - 1));
-    const QImage& bitmap = form_->Image1->Bitmap();
+    const QImage& bitmap = Bitmap();
     ASSERT_LE(owned.width(), bitmap.width());
     ASSERT_LE(owned.height(), bitmap.height());
     EXPECT_EQ(window.copy(owned), bitmap.copy(QRect(QPoint(0, 0), owned.size())));
@@ -111,12 +121,12 @@ TEST_F(PictureAtRatioTest, WindowShowsThePictureWithoutASeam)
 // What a tool draws without a window at a fixed ratio is what the window shows at that ratio.
 TEST_F(PictureAtRatioTest, FixedRatioWithoutAWindowDrawsTheSamePixels)
 {
-    TImage image;
-    image.resize(443, 435);
+    TImage image(nullptr);
+    image.SetBounds(0, 0, 443, 435);
     image.SetPixelRatio(row_.ratio);
     EXPECT_EQ(DrawHueRing(image), RingGeometryFor(row_.deviceSize.width(), row_.deviceSize.height()));
 
-    TPanel red, green, blue;
+    TPanel red(nullptr), green(nullptr), blue(nullptr);
     DrawPicture(image, {form_->RadioGroup1->ItemIndex(), form_->RadioGroup2->ItemIndex(), MeasurementFilePath()},
                 {red, green, blue});
     EXPECT_EQ(image.Bitmap(), form_->Image1->Bitmap());
@@ -130,5 +140,5 @@ TEST_F(PictureAtRatioTest, RenderToolAtTheSameScaleGivesTheWindowsPixels)
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const QImage rendered = QImage::fromData(tool.readAllStandardOutput(), "PNG");
     ASSERT_EQ(rendered.size(), row_.deviceSize);
-    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), form_->Image1->Bitmap());
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), Bitmap());
 }

@@ -4,8 +4,11 @@
 #include "tests/main/PictureProbe.h"
 
 #include "picture/RingGeometry.h"
+#include "tests/driver/EventCounter.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QGuiApplication>
+#include <QTest>
 #include <QScreen>
 #include <QWindow>
 
@@ -19,8 +22,8 @@ protected:
             << "needs QT_QPA_PLATFORM=offscreen:configfile=<tests/hidpi/three_screens.json>";
         MainWindowTest::SetUp();
         ShowAndWait();
-        ASSERT_EQ(form_->windowHandle()->screen()->name(), "standard");
-        redraws_ = std::make_unique<QSignalSpy>(form_.get(), &TForm::OnResize);
+        ASSERT_EQ(QtWidget(*form_)->windowHandle()->screen()->name(), "standard");
+        redraws_ = std::make_unique<TEventCounter>(form_->OnResize);
     }
 
     void MoveTo(const QString& screenName)
@@ -29,17 +32,18 @@ protected:
         for (QScreen* s : QGuiApplication::screens())
             if (s->name() == screenName) screen = s;
         ASSERT_NE(screen, nullptr);
-        form_->move(screen->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(form_->windowHandle()->screen(), screen);
+        QWidget* window = QtWidget(*form_);
+        window->move(screen->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(window->windowHandle()->screen(), screen);
     }
 
-    void ExpectPictureOfDeviceSize(QSize device)
+    void ExpectPictureOfDeviceSize(TSize device)
     {
-        ASSERT_EQ(form_->Image1->Bitmap().size(), device);
-        ExpectSwatchesWhereTheGeometrySays(form_->Image1->Bitmap(), RingGeometryFor(device.width(), device.height()));
+        ASSERT_EQ(PictureSize(), device);
+        ExpectSwatchesWhereTheGeometrySays(form_->Image1->Bitmap(), RingGeometryFor(device.Width, device.Height));
     }
 
-    std::unique_ptr<QSignalSpy> redraws_;
+    std::unique_ptr<TEventCounter> redraws_;
 };
 
 } // namespace
@@ -49,20 +53,20 @@ TEST_F(ScreenChangeTest, MovingToAScreenOfAnotherRatioRedrawsOnceForIt)
     ExpectPictureOfDeviceSize({443, 435});
 
     MoveTo("dense");
-    EXPECT_EQ(redraws_->count(), 1);
-    EXPECT_EQ(form_->Image1->size(), QSize(443, 435)); // the layout keeps its size
+    EXPECT_EQ(redraws_->Count(), 1);
+    EXPECT_EQ(ImageSize(), (TSize{443, 435})); // the layout keeps its size
     ExpectPictureOfDeviceSize({886, 870});
 
     MoveTo("standard");
-    EXPECT_EQ(redraws_->count(), 2);
+    EXPECT_EQ(redraws_->Count(), 2);
     ExpectPictureOfDeviceSize({443, 435});
 }
 
 TEST_F(ScreenChangeTest, MovingToAScreenOfTheSameRatioDrawsNothing)
 {
     MoveTo("dense");
-    ASSERT_EQ(redraws_->count(), 1);
+    ASSERT_EQ(redraws_->Count(), 1);
     MoveTo("dense-too");
-    EXPECT_EQ(redraws_->count(), 1);
+    EXPECT_EQ(redraws_->Count(), 1);
     ExpectPictureOfDeviceSize({886, 870});
 }

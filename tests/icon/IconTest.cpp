@@ -4,11 +4,13 @@
 #include "about/About.h"
 #include "main/Main.h"
 #include "tools/icon/MonitorIcon.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QIcon>
+#include <QWidget>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -154,8 +156,8 @@ TEST(WindowIcon, BothWindowsShowTheIconInTheFourSizes)
     Application->CreateForm(Form2);
 
     for (const TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
-        SCOPED_TRACE(form->metaObject()->className());
-        const QIcon icon = form->windowIcon();
+        SCOPED_TRACE(form == Form1 ? "main window" : "About window");
+        const QIcon icon = QtWidget(*form)->windowIcon();
         const QList<QSize> sizes = icon.availableSizes();
         for (const int size : WindowSizes) {
             EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;

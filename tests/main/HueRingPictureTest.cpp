@@ -19,23 +19,22 @@ TEST_F(MainWindowTest, PictureIsWhiteBetweenTheSwatches)
         const double between = (i + 0.5) * M_PI / 6;
         const int x = g.CenterX + static_cast<int>(std::lround(g.RingRadius * std::cos(between)));
         const int y = g.CenterY - static_cast<int>(std::lround(g.RingRadius * std::sin(between)));
-        EXPECT_EQ(PixelAt(x, y), 0xFFFFFFu) << "between swatches " << i + 1 << " and " << (i + 1) % 12 + 1;
+        EXPECT_EQ(PixelAt(x, y), clWhite) << "between swatches " << i + 1 << " and " << (i + 1) % 12 + 1;
     }
-    EXPECT_EQ(PixelAt(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(PixelAt(442, 434), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(0, 0), clWhite);
+    EXPECT_EQ(PixelAt(442, 434), clWhite);
 }
 
 TEST_F(MainWindowTest, GrowingGivesAFreshPictureOfTheNewSize)
 {
     ShowAndWait();
-    form_->resize(1000, 800);
-    QTest::qWait(0);
-    const QSize size = form_->Image1->size();
-    ASSERT_EQ(form_->Image1->Bitmap().size(), size);
-    const TRingGeometry g = RingGeometryFor(size.width(), size.height());
+    ResizeWindow(*form_, 1000, 800);
+    const TSize size = ImageSize();
+    ASSERT_EQ(PictureSize(), size);
+    const TRingGeometry g = RingGeometryFor(size.Width, size.Height);
     const TRect first = SwatchPlace(g, 0).Rect;
-    EXPECT_EQ(PixelAt(first.Right - 6, first.Bottom - 6), ToQRgb(SwatchTable[0].Color));
+    EXPECT_EQ(PixelAt(first.Right - 6, first.Bottom - 6), SwatchTable[0].Color);
     // Where the designed picture had its seventh swatch, the larger picture is white.
     const TRect old = SwatchPlace(RingGeometryFor(443, 435), 6).Rect;
-    EXPECT_EQ(PixelAt(old.Right - 6, old.Bottom - 6), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(old.Right - 6, old.Bottom - 6), clWhite);
 }

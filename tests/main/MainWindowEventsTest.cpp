@@ -1,72 +1,71 @@
 #include "MainWindowFixture.h"
 
+#include "tests/driver/EventCounter.h"
+#include "vcl/RadioGroup.h"
 #include "vcl/ShellApi.h"
 
-#include <QRadioButton>
+#include <vector>
 
 TEST_F(MainWindowTest, FirstPictureComesWithTheFirstShowing)
 {
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
-    EXPECT_TRUE(form_->Image1->Bitmap().isNull()); // nothing draws during construction
+    const TEventCounter redraws(form_->OnResize);
+    EXPECT_TRUE(form_->Image1->Bitmap().Empty()); // nothing draws during construction
     ShowAndWait();
-    EXPECT_GE(redraws.count(), 1);
-    EXPECT_EQ(form_->Image1->Bitmap().size(), QSize(443, 435));
+    EXPECT_GE(redraws.Count(), 1);
+    EXPECT_EQ(PictureSize(), (TSize{443, 435}));
 }
 
 TEST_F(MainWindowTest, EachRealSelectionChangeRedrawsOnce)
 {
     ShowAndWait();
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
+    const TEventCounter redraws(form_->OnResize);
 
-    QTest::mouseClick(form_->RadioGroup2->Button(3), Qt::LeftButton);
-    EXPECT_EQ(redraws.count(), 1);
+    ClickItem(*form_->RadioGroup2, 3);
+    EXPECT_EQ(redraws.Count(), 1);
     EXPECT_EQ(form_->RadioGroup2->ItemIndex(), 3);
 
-    QTest::mouseClick(form_->RadioGroup2->Button(3), Qt::LeftButton); // already selected
-    EXPECT_EQ(redraws.count(), 1);
+    ClickItem(*form_->RadioGroup2, 3); // already selected
+    EXPECT_EQ(redraws.Count(), 1);
 
-    QTest::mouseClick(form_->RadioGroup1->Button(4), Qt::LeftButton);
-    EXPECT_EQ(redraws.count(), 2);
-    QTest::mouseClick(form_->RadioGroup1->Button(4), Qt::LeftButton);
-    EXPECT_EQ(redraws.count(), 2);
+    ClickItem(*form_->RadioGroup1, 4);
+    EXPECT_EQ(redraws.Count(), 2);
+    ClickItem(*form_->RadioGroup1, 4);
+    EXPECT_EQ(redraws.Count(), 2);
 
-    form_->RadioGroup1->Button(4)->setFocus();
-    QTest::keyClick(form_->RadioGroup1->Button(4), Qt::Key_Down);
+    PressKeyOnItem(*form_->RadioGroup1, 4, vkDown);
     EXPECT_EQ(form_->RadioGroup1->ItemIndex(), 5);
-    EXPECT_EQ(redraws.count(), 3);
+    EXPECT_EQ(redraws.Count(), 3);
 }
 
 TEST_F(MainWindowTest, PictureFollowsTheWindowSize)
 {
     ShowAndWait();
-    const QSize sizes[] = {{900, 700}, {1200, 500}, {700, 900}, {600, 485}};
-    for (const QSize& size : sizes) {
-        form_->resize(size);
-        QTest::qWait(0);
-        const QSize client(form_->ClientWidth(), form_->ClientHeight());
-        EXPECT_EQ(form_->Image1->size(), client - QSize(149, 4)) << size.width() << "x" << size.height();
-        EXPECT_EQ(form_->Image1->Bitmap().size(), form_->Image1->size());
+    const TSize sizes[] = {{900, 700}, {1200, 500}, {700, 900}, {600, 485}};
+    for (const TSize& size : sizes) {
+        ResizeWindow(*form_, size.Width, size.Height);
+        const TSize expected{form_->ClientWidth() - 149, form_->ClientHeight() - 4};
+        EXPECT_EQ(ImageSize(), expected) << size.Width << "x" << size.Height;
+        EXPECT_EQ(ShownBounds(*form_->Image1), Bounds(2, 2, expected.Width, expected.Height));
+        EXPECT_EQ(PictureSize(), ImageSize());
     }
 }
 
 TEST_F(MainWindowTest, CannotBeMadeSmallerThanDesignedButCanBeMaximised)
 {
     ShowAndWait();
-    form_->resize(300, 200);
-    QTest::qWait(0);
-    EXPECT_EQ(form_->Image1->size(), QSize(443, 435));
+    ResizeWindow(*form_, 300, 200);
+    EXPECT_EQ(ImageSize(), (TSize{443, 435}));
 
-    form_->showMaximized();
-    QTest::qWait(50);
-    EXPECT_EQ(form_->Image1->Bitmap().size(), form_->Image1->size());
-    EXPECT_EQ(form_->Image1->width(), form_->ClientWidth() - 149);
+    Maximise(*form_);
+    EXPECT_EQ(PictureSize(), ImageSize());
+    EXPECT_EQ(form_->Image1->Width(), form_->ClientWidth() - 149);
 }
 
 TEST_F(MainWindowTest, CtrlQEndsTheProgram)
 {
     ShowAndWait();
-    QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(form_->isVisible());
+    PressKey(*form_, scCtrl | 'Q');
+    EXPECT_FALSE(form_->Showing());
 }
 
 TEST_F(MainWindowTest, F1HandsTheHelpDocumentToTheShell)
@@ -77,8 +76,7 @@ TEST_F(MainWindowTest, F1HandsTheHelpDocumentToTheShell)
         return true;
     });
     ShowAndWait();
-    form_->activateWindow();
-    QTest::keyClick(form_->RadioGroup1->Button(0), Qt::Key_F1);
+    PressKeyOnItem(*form_->RadioGroup1, 0, vkF1);
     SetShellHandler(nullptr);
 
     ASSERT_EQ(requests.size(), 1u);

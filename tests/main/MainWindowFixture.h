@@ -3,12 +3,10 @@
 
 #include "main/Main.h"
 #include "picture/GradationLevels.h"
+#include "tests/driver/TestDriver.h"
 #include "vcl/Image.h"
 
 #include <gtest/gtest.h>
-
-#include <QSignalSpy>
-#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -30,13 +28,11 @@ protected:
         form_.reset();
     }
 
-    void ShowAndWait()
-    {
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void ShowAndWait() { ASSERT_TRUE(::ShowAndWait(*form_)); }
 
-    QRgb PixelAt(int x, int y) const { return form_->Image1->Bitmap().pixel(x, y) & 0xFFFFFF; }
+    TColor PixelAt(int x, int y) const { return form_->Image1->Bitmap().Pixel(x, y); }
+    TSize PictureSize() const { return {form_->Image1->Bitmap().Width(), form_->Image1->Bitmap().Height()}; }
+    TSize ImageSize() const { return {form_->Image1->Width(), form_->Image1->Height()}; }
 
     std::unique_ptr<TForm1> form_;
 };

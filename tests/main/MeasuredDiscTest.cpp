@@ -4,14 +4,17 @@
 
 #include "picture/GradationLevels.h"
 #include "picture/RingGeometry.h"
-#include "vcl/Paths.h"
-
-#include <QRadioButton>
+#include "vcl/Panel.h"
+#include "vcl/RadioGroup.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
+
+using Texts = std::vector<std::string>;
 
 const std::string ExampleFile =
     "[R]\n150_gradation_0_degree=140\n"
@@ -20,15 +23,10 @@ const std::string ExampleFile =
 
 class MeasuredDiscTest : public OwnMeasurementFileTest {
 protected:
-    void Choose(TRadioGroup* group, int index) { QTest::mouseClick(group->Button(index), Qt::LeftButton); }
-
-    QStringList Readouts() const
+    Texts Readouts() const { return {form_->Panel9->Caption(), form_->Panel10->Caption(), form_->Panel11->Caption()}; }
+    TColor DiscCentre() const
     {
-        return {form_->Panel9->caption(), form_->Panel10->caption(), form_->Panel11->caption()};
-    }
-    QRgb DiscCentre() const
-    {
-        const TRingGeometry g = RingGeometryFor(form_->Image1->width(), form_->Image1->height());
+        const TRingGeometry g = RingGeometryFor(form_->Image1->Width(), form_->Image1->Height());
         return PixelAt(g.CenterX, g.CenterY);
     }
 };
@@ -40,11 +38,11 @@ TEST_F(MeasuredDiscTest, WithoutAFileEveryPairAndAngleIsLightGrey)
     ShowAndWait();
     for (int pair = 0; pair < PairCount; ++pair) {
         for (int angle = 0; angle < AngleCount; ++angle) {
-            form_->RadioGroup1->setItemIndex(pair);
-            form_->RadioGroup2->setItemIndex(angle);
+            form_->RadioGroup1->SetItemIndex(pair);
+            form_->RadioGroup2->SetItemIndex(angle);
             form_->Resize();
-            EXPECT_EQ(DiscCentre(), qRgb(200, 200, 200) & 0xFFFFFF) << "pair " << pair << " angle " << angle;
-            EXPECT_EQ(Readouts(), QStringList({"200", "200", "200"}));
+            EXPECT_EQ(DiscCentre(), RGB(200, 200, 200)) << "pair " << pair << " angle " << angle;
+            EXPECT_EQ(Readouts(), (Texts{"200", "200", "200"}));
         }
     }
 }
@@ -53,12 +51,12 @@ TEST_F(MeasuredDiscTest, ThePairPicksOneLevelPerChannel)
 {
     WriteMeasurementFile(ExampleFile);
     ShowAndWait();
-    EXPECT_EQ(DiscCentre(), qRgb(140, 245, 60) & 0xFFFFFF);
-    EXPECT_EQ(Readouts(), QStringList({"140", "245", "60"}));
+    EXPECT_EQ(DiscCentre(), RGB(140, 245, 60));
+    EXPECT_EQ(Readouts(), (Texts{"140", "245", "60"}));
 
-    Choose(form_->RadioGroup1, 1); // " green-cian": R50, G255, B150
-    EXPECT_EQ(DiscCentre(), qRgb(200, 245, 200) & 0xFFFFFF);
-    EXPECT_EQ(Readouts(), QStringList({"200", "245", "200"}));
+    ClickItem(*form_->RadioGroup1, 1); // " green-cian": R50, G255, B150
+    EXPECT_EQ(DiscCentre(), RGB(200, 245, 200));
+    EXPECT_EQ(Readouts(), (Texts{"200", "245", "200"}));
 }
 
 TEST_F(MeasuredDiscTest, LevelsOutsideTheByteAreWrapped)
@@ -66,8 +64,8 @@ TEST_F(MeasuredDiscTest, LevelsOutsideTheByteAreWrapped)
     WriteMeasurementFile("[R]\n150_gradation_20_degree=300\n[G]\n255_gradation_20_degree=-1\n"
                          "[B]\n50_gradation_20_degree=$FF\n");
     ShowAndWait();
-    Choose(form_->RadioGroup2, 2);
-    EXPECT_EQ(Readouts(), QStringList({"44", "255", "255"}));
+    ClickItem(*form_->RadioGroup2, 2);
+    EXPECT_EQ(Readouts(), (Texts{"44", "255", "255"}));
 }
 
 TEST_F(MeasuredDiscTest, AnEditShowsAtTheNextSelectionChange)
@@ -75,52 +73,53 @@ TEST_F(MeasuredDiscTest, AnEditShowsAtTheNextSelectionChange)
     WriteMeasurementFile(ExampleFile);
     ShowAndWait();
     WriteMeasurementFile("[r]\n150_GRADATION_10_DEGREE = 17\n");
-    Choose(form_->RadioGroup2, 1);
-    EXPECT_EQ(Readouts(), QStringList({"17", "200", "200"}));
-    EXPECT_EQ(DiscCentre(), qRgb(17, 200, 200) & 0xFFFFFF);
+    ClickItem(*form_->RadioGroup2, 1);
+    EXPECT_EQ(Readouts(), (Texts{"17", "200", "200"}));
+    EXPECT_EQ(DiscCentre(), RGB(17, 200, 200));
 
     std::filesystem::remove(MeasurementFilePath());
-    form_->resize(form_->size() + QSize(10, 10));
-    QTest::qWait(0);
-    EXPECT_EQ(Readouts(), QStringList({"200", "200", "200"}));
+    const TRect window = form_->WindowBounds();
+    ResizeWindow(*form_, window.Width() + 10, window.Height() + 10);
+    EXPECT_EQ(Readouts(), (Texts{"200", "200", "200"}));
 }
 
 TEST_F(MeasuredDiscTest, DiscFillsItsBoundingSquareWithoutOutline)
 {
     WriteMeasurementFile(ExampleFile);
     ShowAndWait();
-    ASSERT_EQ(form_->Image1->size(), QSize(443, 435));
-    const QRgb disc = qRgb(140, 245, 60) & 0xFFFFFF, white = 0xFFFFFF;
+    ASSERT_EQ(ImageSize(), (TSize{443, 435}));
+    const TColor disc = RGB(140, 245, 60);
     // Bounding rectangle 102, 98 to 342, 338: the disc touches its four sides.
     EXPECT_EQ(PixelAt(104, 218), disc);
     EXPECT_EQ(PixelAt(340, 218), disc);
     EXPECT_EQ(PixelAt(222, 100), disc);
     EXPECT_EQ(PixelAt(222, 336), disc);
-    EXPECT_EQ(PixelAt(100, 218), white);
-    EXPECT_EQ(PixelAt(344, 218), white);
-    EXPECT_EQ(PixelAt(222, 96), white);
-    EXPECT_EQ(PixelAt(222, 340), white);
-    EXPECT_EQ(PixelAt(110, 110), white); // the corner of the square lies outside the circle
+    EXPECT_EQ(PixelAt(100, 218), clWhite);
+    EXPECT_EQ(PixelAt(344, 218), clWhite);
+    EXPECT_EQ(PixelAt(222, 96), clWhite);
+    EXPECT_EQ(PixelAt(222, 340), clWhite);
+    EXPECT_EQ(PixelAt(110, 110), clWhite); // the corner of the square lies outside the circle
 }
 
 TEST_F(MeasuredDiscTest, ASelectionChangeRedrawsTheRingIdentically)
 {
     WriteMeasurementFile(ExampleFile);
     ShowAndWait();
-    const QImage before = form_->Image1->Bitmap().copy();
-    Choose(form_->RadioGroup1, 3);
-    Choose(form_->RadioGroup2, 5);
-    const QImage after = form_->Image1->Bitmap();
-    ASSERT_EQ(before.size(), after.size());
+    const TBitmap before = form_->Image1->Bitmap();
+    ClickItem(*form_->RadioGroup1, 3);
+    ClickItem(*form_->RadioGroup2, 5);
+    const TBitmap& after = form_->Image1->Bitmap();
+    ASSERT_EQ(before.Width(), after.Width());
+    ASSERT_EQ(before.Height(), after.Height());
 
-    const TRingGeometry g = RingGeometryFor(before.width(), before.height());
+    const TRingGeometry g = RingGeometryFor(before.Width(), before.Height());
     int differences = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) {
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x) {
             const int dx = x - g.CenterX, dy = y - g.CenterY;
             const bool inDisc = dx * dx + dy * dy <= (g.DiscRadius + 2) * (g.DiscRadius + 2);
-            if (!inDisc && before.pixel(x, y) != after.pixel(x, y)) ++differences;
+            if (!inDisc && before.Pixel(x, y) != after.Pixel(x, y)) ++differences;
         }
     EXPECT_EQ(differences, 0);
-    EXPECT_NE(before.pixel(g.CenterX, g.CenterY), after.pixel(g.CenterX, g.CenterY));
+    EXPECT_NE(before.Pixel(g.CenterX, g.CenterY), after.Pixel(g.CenterX, g.CenterY));
 }

@@ -5,52 +5,45 @@
 // this program in folders of its own (NothingWrittenTest.cpp).
 #include "about/About.h"
 #include "main/Main.h"
+#include "tests/driver/EventCounter.h"
+#include "tests/driver/TestDriver.h"
+#include "vcl/Menus.h"
+#include "vcl/Panel.h"
+#include "vcl/RadioGroup.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QCoreApplication>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-int redraws = 0;
-
-void Report(const QString& line)
+void Report(const std::string& line)
 {
-    std::printf("%s\n", qPrintable(line));
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
 void Redraw()
 {
-    for (const QSize size : {QSize(900, 700), QSize(1200, 500), QSize(700, 900), QSize(600, 485)}) {
-        Form1->resize(size);
-        QTest::qWait(0);
-    }
-    Form1->showMaximized();
-    QTest::qWait(50);
-    Form1->showNormal();
-    QTest::qWait(50);
-    for (int pair = 5; pair >= 0; --pair) QTest::mouseClick(Form1->RadioGroup1->Button(pair), Qt::LeftButton);
-    for (int angle = 7; angle >= 3; --angle) QTest::mouseClick(Form1->RadioGroup2->Button(angle), Qt::LeftButton);
-    Report(QString("redraws %1").arg(redraws));
-    Report(QString("readouts %1 %2 %3").arg(Form1->Panel9->caption(), Form1->Panel10->caption(), Form1->Panel11->caption()));
-}
-
-// Shortcuts reach only the active window.
-void PressOnMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    Form1->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form1)) Report("the main window did not become active");
-    QTest::keyClick(Form1, key, modifiers);
+    const TEventCounter redraws(Form1->OnResize);
+    for (const TSize size : {TSize{900, 700}, TSize{1200, 500}, TSize{700, 900}, TSize{600, 485}})
+        ResizeWindow(*Form1, size.Width, size.Height);
+    Maximise(*Form1);
+    Restore(*Form1);
+    for (int pair = 5; pair >= 0; --pair) ClickItem(*Form1->RadioGroup1, pair);
+    for (int angle = 7; angle >= 3; --angle) ClickItem(*Form1->RadioGroup2, angle);
+    Report("redraws " + std::to_string(redraws.Count()));
+    Report("readouts " + Form1->Panel9->Caption() + " " + Form1->Panel10->Caption() + " " + Form1->Panel11->Caption());
 }
 
 void AskForHelp()
 {
-    PressOnMainWindow(Qt::Key_F1);
+    PressKey(*Form1, vkF1);
     Report("help asked");
 }
 
@@ -58,25 +51,24 @@ void OpenAndCloseAbout()
 {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (Form2->isVisible()) Form2->Close();
+        if (Form2->Showing()) Form2->Close();
     });
     closer.start(10);
-    Form1->About2->trigger(); // returns when the About window is closed
+    Form1->About2->Click(); // returns when the About window is closed
     Report("about closed");
 }
 
 void Play()
 {
-    if (!QTest::qWaitForWindowExposed(Form1)) {
+    if (!QTest::qWaitForWindowExposed(QtWidget(*Form1))) {
         Report("the main window was never shown");
         std::exit(2);
     }
-    QObject::connect(Form1, &TForm::OnResize, [] { ++redraws; });
     Redraw();
     AskForHelp();
     OpenAndCloseAbout();
-    PressOnMainWindow(Qt::Key_Q, Qt::ControlModifier);
-    if (Form1->isVisible()) {
+    PressKey(*Form1, scCtrl | 'Q');
+    if (Form1->Showing()) {
         Report("Ctrl+Q left the main window open");
         QCoreApplication::exit(3);
         return;

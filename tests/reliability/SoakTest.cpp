@@ -7,9 +7,9 @@
 #include "main/MainWindowFixture.h"
 
 #include "picture/GradationLevels.h"
-
-#include <QCoreApplication>
-#include <QRadioButton>
+#include "tests/driver/EventCounter.h"
+#include "vcl/Panel.h"
+#include "vcl/RadioGroup.h"
 
 #include <unistd.h>
 
@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // Under AddressSanitizer freed memory waits in a quarantine of up to 256 MiB before it is used
 // again, so resident memory would climb through the first few hundred redraws whatever the
@@ -33,7 +35,7 @@ constexpr int MaximiseEverySteps = 1000;
 // Far below what keeping even a kilobyte per redraw would add up to; above the few MiB that the
 // allocators' own caches settle at (most under AddressSanitizer).
 constexpr long AllowedGrowthBytes = 8L << 20;
-const std::array<QSize, 5> Sizes{{{600, 485}, {700, 540}, {640, 600}, {760, 500}, {661, 523}}};
+const std::array<TSize, 5> Sizes{{{600, 485}, {700, 540}, {640, 600}, {760, 500}, {661, 523}}};
 
 long ResidentBytes()
 {
@@ -49,6 +51,13 @@ int Level(int version, int channel, int nominalIndex, int angle)
     return (version * 37 + channel * 71 + nominalIndex * 13 + angle * 5) % 256;
 }
 
+std::string ToHex(int level)
+{
+    std::ostringstream text;
+    text << "0x" << std::hex << level;
+    return text.str();
+}
+
 std::string MeasurementFile(int version)
 {
     static const char* Sections[] = {"R", "G", "B"};
@@ -59,8 +68,7 @@ std::string MeasurementFile(int version)
         for (int nominal = 0; nominal < 3; ++nominal) {
             for (int angle = 0; angle < AngleCount; ++angle) {
                 const int level = Level(version, channel, nominal, angle);
-                const std::string value = angle % 2 ? "0x" + QString::number(level, 16).toStdString()
-                                                    : std::to_string(level + 256 * (version % 3));
+                const std::string value = angle % 2 ? ToHex(level) : std::to_string(level + 256 * (version % 3));
                 text += Prefixes[nominal] + AngleSuffix(angle) + "=" + value + "\n";
             }
         }
@@ -70,13 +78,13 @@ std::string MeasurementFile(int version)
 
 int NominalIndex(int nominal) { return nominal == 50 ? 0 : nominal == 150 ? 1 : 2; }
 
-QStringList ExpectedReadouts(int version, int pair, int angle)
+std::vector<std::string> ExpectedReadouts(int version, int pair, int angle)
 {
     const TColor nominal = ColorPairs[pair].Nominal;
     const int channels[] = {GetRValue(nominal), GetGValue(nominal), GetBValue(nominal)};
-    QStringList readouts;
+    std::vector<std::string> readouts;
     for (int channel = 0; channel < 3; ++channel)
-        readouts << QString::number(Level(version, channel, NominalIndex(channels[channel]), angle));
+        readouts.push_back(std::to_string(Level(version, channel, NominalIndex(channels[channel]), angle)));
     return readouts;
 }
 
@@ -87,32 +95,29 @@ protected:
         WriteMeasurementFile(MeasurementFile(version));
     }
 
-    void Click(TRadioGroup* group, int index) { QTest::mouseClick(group->Button(index), Qt::LeftButton); }
-
     // One user action that redraws: a new size, the window maximised or back, or a new item in
     // either selector, in turn.
     void Act(int step)
     {
         // Halfway through each round, so that neither the baseline nor the end is taken maximised.
         if (step % MaximiseEverySteps == MaximiseEverySteps / 2) {
-            form_->showMaximized();
-            QTest::qWait(10);
+            Maximise(*form_);
         } else if (step % MaximiseEverySteps == MaximiseEverySteps / 2 + 1) {
-            form_->showNormal();
-            QTest::qWait(10);
+            Restore(*form_);
         } else if (step % 3 == 0) {
-            form_->resize(Sizes[(step / 3) % Sizes.size()]);
+            const TSize size = Sizes[(step / 3) % Sizes.size()];
+            ResizeWindow(*form_, size.Width, size.Height);
         } else if (step % 3 == 1) {
-            Click(form_->RadioGroup1, (form_->RadioGroup1->ItemIndex() + 1) % PairCount);
+            ClickItem(*form_->RadioGroup1, (form_->RadioGroup1->ItemIndex() + 1) % PairCount);
         } else {
-            Click(form_->RadioGroup2, (form_->RadioGroup2->ItemIndex() + 3) % AngleCount);
+            ClickItem(*form_->RadioGroup2, (form_->RadioGroup2->ItemIndex() + 3) % AngleCount);
         }
-        QCoreApplication::processEvents();
+        ProcessEvents();
     }
 
-    QStringList Readouts() const
+    std::vector<std::string> Readouts() const
     {
-        return {form_->Panel9->caption(), form_->Panel10->caption(), form_->Panel11->caption()};
+        return {form_->Panel9->Caption(), form_->Panel10->Caption(), form_->Panel11->Caption()};
     }
 };
 
@@ -120,28 +125,28 @@ protected:
 
 TEST_F(SoakTest, TenThousandRedrawsNeitherFailNorGrow)
 {
-    int redraws = 0;
-    QObject::connect(form_.get(), &TForm::OnResize, [&redraws] { ++redraws; });
+    const TEventCounter redrawCounter(form_->OnResize);
+    const auto redraws = [&redrawCounter] { return redrawCounter.Count(); };
     int version = 0;
     WriteMeasurementVersion(version);
     ShowAndWait();
 
     long afterBaseline = 0;
-    for (int step = 0; redraws < TotalRedraws; ++step) {
-        const int before = redraws;
+    for (int step = 0; redraws() < TotalRedraws; ++step) {
+        const int before = redraws();
         Act(step);
-        ASSERT_GT(redraws, before) << "step " << step << " did not redraw";
+        ASSERT_GT(redraws(), before) << "step " << step << " did not redraw";
         ASSERT_EQ(Readouts(), ExpectedReadouts(version, form_->RadioGroup1->ItemIndex(), form_->RadioGroup2->ItemIndex()))
             << "step " << step << ", file version " << version;
-        ASSERT_EQ(form_->Image1->Bitmap().size(), form_->Image1->size()) << "step " << step;
+        ASSERT_EQ(PictureSize(), ImageSize()) << "step " << step;
 
-        if (afterBaseline == 0 && redraws >= BaselineRedraws) afterBaseline = ResidentBytes();
+        if (afterBaseline == 0 && redraws() >= BaselineRedraws) afterBaseline = ResidentBytes();
         if (step % RewriteEverySteps == RewriteEverySteps - 1) WriteMeasurementVersion(++version);
     }
 
     const long atEnd = ResidentBytes();
     std::printf("resident memory after %d redraws: %ld KiB; after %d: %ld KiB\n", BaselineRedraws, afterBaseline / 1024,
-                redraws, atEnd / 1024);
+                redraws(), atEnd / 1024);
     RecordProperty("ResidentKiBAfterBaseline", std::to_string(afterBaseline / 1024));
     RecordProperty("ResidentKiBAtEnd", std::to_string(atEnd / 1024));
     EXPECT_LE(atEnd, afterBaseline + AllowedGrowthBytes);

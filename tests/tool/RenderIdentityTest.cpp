@@ -8,6 +8,9 @@
 #include "support/TempDir.h"
 #include "tools/vastrel-tool/PictureRender.h"
 #include "vcl/RadioGroup.h"
+#include "vcl/qt/QtAccess.h"
+
+#include <QWidget>
 
 #include <filesystem>
 
@@ -47,19 +50,21 @@ protected:
     // The window's picture after the user picked this pair and angle.
     QImage WindowPicture(const Selection& selection)
     {
-        form_->RadioGroup1->setItemIndex(selection.pair);
-        form_->RadioGroup2->setItemIndex(selection.angle);
+        form_->RadioGroup1->SetItemIndex(selection.pair);
+        form_->RadioGroup2->SetItemIndex(selection.angle);
         form_->Resize();
-        const QImage picture = form_->Image1->Bitmap().copy();
-        EXPECT_EQ(picture.size(), form_->Image1->size());
+        const QImage picture = QtImage(form_->Image1->Bitmap()).copy();
+        EXPECT_EQ(picture.size(), ImageQSize());
         return picture;
     }
 
     void ResizeWindowBy(const QSize& change)
     {
-        form_->resize(form_->size() + change);
-        QTest::qWait(0);
+        const TRect window = form_->WindowBounds();
+        ResizeWindow(*form_, window.Width() + change.width(), window.Height() + change.height());
     }
+
+    QSize ImageQSize() const { return QSize(form_->Image1->Width(), form_->Image1->Height()); }
 };
 
 const std::vector<Selection> Selections = {{0, 0}, {3, 5}, {5, 7}, {1, 2}};
@@ -70,10 +75,10 @@ const std::vector<QSize> WindowGrowth = {QSize(0, 0), QSize(57, 13), QSize(301, 
 TEST_F(RenderIdentityTest, RenderPictureDrawsWhatTheWindowShows)
 {
     ShowAndWait();
-    ASSERT_EQ(form_->Image1->size(), QSize(443, 435));
+    ASSERT_EQ(ImageQSize(), QSize(443, 435));
     for (const QSize& growth : WindowGrowth) {
         ResizeWindowBy(growth);
-        const QSize size = form_->Image1->size();
+        const QSize size = ImageQSize();
         for (const Selection& selection : Selections) {
             const QImage window = WindowPicture(selection);
             const QImage rendered = RenderPicture(size, {selection.pair, selection.angle, MeasurementFilePath()});
@@ -90,7 +95,7 @@ TEST_F(RenderIdentityTest, TheBuiltToolDrawsWhatTheWindowShows)
     const QString png = QString::fromStdString(dir.Path("render.png"));
     for (const QSize& growth : WindowGrowth) {
         ResizeWindowBy(growth);
-        const QSize size = form_->Image1->size();
+        const QSize size = ImageQSize();
         for (const Selection& selection : Selections) {
             const QImage window = WindowPicture(selection);
             const ToolRun run = RunTool({"render", "--size", QString("%1x%2").arg(size.width()).arg(size.height()),
@@ -107,7 +112,7 @@ TEST_F(RenderIdentityTest, TheBuiltToolDrawsWhatTheWindowShows)
 TEST_F(RenderIdentityTest, TheDefaultsAreTheWindowAsItOpens)
 {
     ShowAndWait();
-    const QImage window = form_->Image1->Bitmap().copy();
+    const QImage window = QtImage(form_->Image1->Bitmap()).copy();
     ASSERT_EQ(window.size(), QSize(443, 435));
     const QString ini = QString::fromStdString(MeasurementFilePath());
     for (const QStringList& arguments : {QStringList{"render", "--ini", ini},

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QImage>
 
 TEST(CanvasFontDensity, FourteenPointsTakeThePixelsOfTheCanvasDensity)
 {
@@ -14,8 +13,7 @@ TEST(CanvasFontDensity, FourteenPointsTakeThePixelsOfTheCanvasDensity)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.pixelsPerInch << " pixels per inch");
-        QImage target(200, 100, QImage::Format_RGB32);
-        target.fill(Qt::white);
+        TBitmap target(200, 100, clWhite);
         TCanvas canvas(target, [] {}, row.pixelsPerInch);
         canvas.Font.Name = "Arial";
         canvas.Font.Size = 14;
@@ -25,7 +23,7 @@ TEST(CanvasFontDensity, FourteenPointsTakeThePixelsOfTheCanvasDensity)
         // The opaque text cell is as high as a line of the font at that pixel size.
         canvas.TextOut(10, 10, "1");
         int cellHeight = 0;
-        while ((target.pixel(10, 10 + cellHeight) & 0xFFFFFF) == 0xFF0000) ++cellHeight;
+        while (target.Pixel(10, 10 + cellHeight) == RGB(255, 0, 0)) ++cellHeight;
         QFont font("Arial");
         font.setPixelSize(row.fontPixels);
         EXPECT_EQ(cellHeight, QFontMetrics(font).height());

@@ -1,73 +1,75 @@
 // Run-time labels: who frees them, where they show, and how they follow their parent's font.
-#include "tests/support/TextWidth.h"
+#include "tests/driver/qt/TextWidth.h"
 #include "vcl/Forms.h"
 #include "vcl/Label.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QPointer>
 
 namespace {
 
-// A form with a client area, as forms built from a description have.
-std::unique_ptr<TForm> FormWithClientArea()
+QWidget* ClientArea(TForm& form)
 {
-    auto form = std::make_unique<TForm>();
-    form->setCentralWidget(new QWidget);
-    return form;
+    return static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
 }
 
 } // namespace
 
 TEST(Label, OwnerFreesItWithOrWithoutAParent)
 {
-    auto form = FormWithClientArea();
-    QPointer<TLabel> shown = new TLabel(form.get());
+    auto form = std::make_unique<TForm>();
+    auto* shown = new TLabel(form.get());
     shown->SetParent(form.get());
-    QPointer<TLabel> neverShown = new TLabel(form.get());
+    QPointer<QWidget> shownWidget = QtWidget(*shown);
+    QPointer<QWidget> neverShownWidget = QtWidget(*new TLabel(form.get()));
+    EXPECT_EQ(form->Components().size(), 2u);
     form.reset();
-    EXPECT_TRUE(shown.isNull());
-    EXPECT_TRUE(neverShown.isNull());
+    EXPECT_TRUE(shownWidget.isNull());
+    EXPECT_TRUE(neverShownWidget.isNull());
 }
 
 TEST(Label, OnAFormItShowsInTheClientAreaWithTheFormsFontAndColour)
 {
-    auto form = FormWithClientArea();
-    QFont font("Tahoma");
-    font.setPixelSize(11);
-    form->setFont(font);
-    form->setColor(RGB(212, 208, 200));
+    auto form = std::make_unique<TForm>();
+    form->SetFont(TFont{.Name = "Tahoma", .Size = 8, .PixelHeight = 11});
+    form->SetColor(RGB(212, 208, 200));
 
     auto* label = new TLabel(form.get());
     label->SetParent(form.get());
-    EXPECT_EQ(label->parentWidget(), form->ClientArea());
-    EXPECT_FALSE(label->isHidden());
-    EXPECT_EQ(label->font(), font);
-    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(212, 208, 200));
+    const QWidget* widget = QtWidget(*label);
+    EXPECT_EQ(widget->parentWidget(), ClientArea(*form));
+    EXPECT_FALSE(widget->isHidden());
+    EXPECT_EQ(widget->font(), QtWidget(*form)->font());
+    EXPECT_EQ(widget->font().pixelSize(), 11);
+    EXPECT_EQ(widget->palette().color(QPalette::Window), QColor(212, 208, 200));
+    EXPECT_EQ(label->Font(), form->Font());
 }
 
 TEST(Label, SizesItselfToItsTextAndFollowsTheParentsFont)
 {
-    auto form = FormWithClientArea();
-    QFont small("DejaVu Sans");
-    small.setPixelSize(11);
-    form->setFont(small);
+    auto form = std::make_unique<TForm>();
+    form->SetFont(TFont{.Name = "DejaVu Sans", .Size = 8, .PixelHeight = 11});
+    const QFont small = QtWidget(*form)->font();
     auto* label = new TLabel(form.get());
     label->SetParent(form.get());
-    label->setLeft(10);
-    label->setTop(20);
-    label->setHeight(21);
-    label->setWidth(300);
+    label->SetLeft(10);
+    label->SetTop(20);
+    label->SetHeight(21);
+    label->SetWidth(300);
 
-    label->setCaption("");
-    EXPECT_EQ(label->geometry(), QRect(10, 20, 300, 21));
+    label->SetCaption("");
+    EXPECT_EQ(label->BoundsRect(), Bounds(10, 20, 300, 21));
 
-    label->setCaption("Vastrel");
-    EXPECT_EQ(label->geometry(), QRect(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
+    label->SetCaption("Vastrel");
+    EXPECT_EQ(label->BoundsRect(), Bounds(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
+    EXPECT_EQ(QtWidget(*label)->geometry(), QRect(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
 
-    QFont large = small;
-    large.setPixelSize(22);
-    form->setFont(large);
-    EXPECT_EQ(label->size(), QSize(TextWidth(large, "Vastrel"), QFontMetrics(large).height()));
+    form->SetFont(TFont{.Name = "DejaVu Sans", .Size = 8, .PixelHeight = 22});
+    const QFont large = QtWidget(*form)->font();
+    EXPECT_EQ(label->Width(), TextWidth(large, "Vastrel"));
+    EXPECT_EQ(label->Height(), QFontMetrics(large).height());
 }

@@ -3,8 +3,10 @@
 // program's: the measurement file beside this tool decides the disc.
 #include "about/About.h"
 #include "main/Main.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <iostream>
 
@@ -19,9 +21,9 @@ int main(int argc, char* argv[])
     Application->Title = "LCD Vastrel";
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
-    Form1->show();
+    Form1->Show();
     QCoreApplication::processEvents();
-    if (!Form1->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!QtWidget(*Form1)->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::cerr << "vastrel-screenshot: cannot write " << argv[1] << '\n';
         return 1;
     }

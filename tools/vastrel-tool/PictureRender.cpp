@@ -3,13 +3,14 @@
 #include "picture/Picture.h"
 #include "vcl/Image.h"
 #include "vcl/Panel.h"
+#include "vcl/qt/QtAccess.h"
 
 QImage RenderPicture(QSize size, const TMeasuredSelection& selection, qreal scale)
 {
-    TImage image;
-    image.resize(size);
+    TImage image(nullptr);
+    image.SetBounds(0, 0, size.width(), size.height());
     image.SetPixelRatio(scale);
-    TPanel red, green, blue; // the readouts, which the picture does not show
+    TPanel red(nullptr), green(nullptr), blue(nullptr); // the readouts, which the picture does not show
     DrawPicture(image, selection, {red, green, blue});
-    return image.Bitmap().copy();
+    return QtImage(image.Bitmap()).copy();
 }

@@ -7,12 +7,14 @@
 #include "picture/RingGeometry.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -35,11 +37,13 @@ const TPictureSize PictureSizes[] = {{443, 435, 3.0}, {1920, 1080, std::nullopt}
 bool GivePictureSize(const TPictureSize& size)
 {
     const QSize wanted(size.Width, size.Height);
-    for (int attempt = 0; attempt < 3 && Form1->Image1->size() != wanted; ++attempt) {
-        Form1->resize(Form1->size() + (wanted - Form1->Image1->size()));
+    const auto pictureSize = [] { return QSize(Form1->Image1->Width(), Form1->Image1->Height()); };
+    QWidget* window = QtWidget(*Form1);
+    for (int attempt = 0; attempt < 3 && pictureSize() != wanted; ++attempt) {
+        window->resize(window->size() + (wanted - pictureSize()));
         QCoreApplication::processEvents();
     }
-    return Form1->Image1->size() == wanted;
+    return pictureSize() == wanted;
 }
 
 void Redraw(benchmark::State& state, TPictureSize size)
@@ -50,7 +54,7 @@ void Redraw(benchmark::State& state, TPictureSize size)
     }
     for (auto _ : state) {
         RedrawPicture();
-        benchmark::DoNotOptimize(Form1->Image1->Bitmap().constBits());
+        benchmark::DoNotOptimize(QtImage(Form1->Image1->Bitmap()).constBits());
     }
 }
 
@@ -94,7 +98,7 @@ int main(int argc, char** argv)
     Application->Initialize();
     Application->Title = "LCD Vastrel";
     Application->CreateForm(Form1);
-    Form1->show();
+    Form1->Show();
     QCoreApplication::processEvents();
 
     std::vector<TComparison> comparisons;

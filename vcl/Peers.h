@@ -1,0 +1,87 @@
+// What a backend implements: one peer per control that creates the toolkit's widget, places and
+// shows it, paints it from the control's state and reports the user's input back to the control.
+// The neutral classes call these operations and nothing else of the toolkit; each backend defines
+// the CreatePeer functions (vcl/<backend>/<Concept>.cpp).
+#pragma once
+
+#include "vcl/Types.h"
+
+#include <memory>
+#include <string>
+
+class TApplication;
+class TForm;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TPanel;
+class TRadioGroup;
+class TWinControl;
+
+class TControlPeer {
+public:
+    virtual ~TControlPeer() = default;
+    // Shows the widget within the parent's (a form's client area), or nowhere.
+    virtual void SetParent(TWinControl* parent) = 0;
+    // Left, top, right and bottom within the parent.
+    virtual void SetBounds(const TRect& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // The control's own font was set (a control that takes its parent's font gets it from there).
+    virtual void FontChanged() = 0;
+    // Something the widget shows changed (colour, caption, bevels, items...): paint it again.
+    virtual void Invalidate() = 0;
+};
+
+class TFormPeer : public TControlPeer {
+public:
+    // Places the window where designed with the designed client size below its menu bar, fixed
+    // or as the smallest size by the border style; builds the menu bar.
+    virtual void PlaceAsDesigned() = 0;
+    // The client area's size: the window's inside below the menu bar.
+    virtual TSize ClientSize() const = 0;
+    // The outer window's place and size on the screen.
+    virtual TRect WindowBounds() const = 0;
+    virtual bool Showing() const = 0;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
+    // Shows the window and returns when it is closed; other windows take no input meanwhile.
+    virtual void ShowModal() = 0;
+};
+
+class TRadioGroupPeer : public TControlPeer {
+public:
+    virtual void ItemsChanged() = 0;
+    // The selected item was set by the program (not by the user); this reports nothing back.
+    virtual void ItemIndexChanged() = 0;
+};
+
+class TLabelPeer : public TControlPeer {
+public:
+    // The size of the text in the label's font, accelerator marks taken out, one line high.
+    virtual TSize TextExtent(const std::string& text) const = 0;
+};
+
+class TImagePeer : public TControlPeer {
+public:
+    // Screen pixels per layout pixel where the widget is shown.
+    virtual double PixelRatio() const = 0;
+};
+
+class TApplicationPeer {
+public:
+    virtual ~TApplicationPeer() = default;
+    // Font fallbacks for the names the descriptions use, and the program's icon for every window.
+    virtual void Initialize() = 0;
+    // Shows the main form and dispatches events until it closes; returns the exit code.
+    virtual int Run(TForm& mainForm) = 0;
+    // The platform's standard error box.
+    virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+};
+
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer();
+std::unique_ptr<TFormPeer> CreatePeer(TForm& form);
+std::unique_ptr<TControlPeer> CreatePeer(TPanel& panel);
+std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& groupBox);
+std::unique_ptr<TRadioGroupPeer> CreatePeer(TRadioGroup& radioGroup);
+std::unique_ptr<TLabelPeer> CreatePeer(TLabel& label);
+std::unique_ptr<TImagePeer> CreatePeer(TImage& image);

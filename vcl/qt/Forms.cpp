@@ -1,0 +1,241 @@
+#include "vcl/Forms.h"
+
+#include "vcl/Menus.h"
+#include "vcl/qt/Menus.h"
+#include "vcl/qt/QtAccess.h"
+#include "vcl/qt/QtPeer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProxyStyle>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Qt reports a move to another screen; from 6.6 on it also reports a change of pixel density
+// on the same screen.
+bool MayChangeDensity(const QEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event.type() == QEvent::DevicePixelRatioChange) return true;
+#endif
+    return event.type() == QEvent::ScreenChangeInternal;
+}
+
+class QtForm final : public QMainWindow, public TFormPeer, public TQtControl {
+public:
+    explicit QtForm(TForm& form) : form_(form)
+    {
+        setCentralWidget(new QWidget);
+        // On another screen the layout keeps its size, so a redraw is due only when the density
+        // differs from the one the last redraw was made for.
+        form_.OnResize.AddListener([this](TObject*) { ratioOfLastResize_ = devicePixelRatio(); });
+    }
+
+    QWidget& Widget() override { return *this; }
+    QWidget& ClientWidget() override { return *centralWidget(); }
+
+    void SetParent(TWinControl*) override {}
+    void SetBounds(const TRect&) override {} // the window is placed as designed by DoCreate
+    void SetVisible(bool visible) override { setVisible(visible); }
+    void FontChanged() override { setFont(QtFont(form_.Font())); }
+
+    void Invalidate() override
+    {
+        setWindowTitle(QString::fromStdString(form_.Caption()));
+        if (!IsSystemColor(form_.Color())) {
+            // Roles set on the form's own palette win over the application's palette and its changes.
+            const QColor rgb = QtColor(form_.Color(), palette());
+            QPalette colours = palette();
+            colours.setColor(QPalette::Window, rgb);
+            colours.setColor(QPalette::Button, rgb);
+            setPalette(colours);
+        }
+        update();
+    }
+
+    void PlaceAsDesigned() override
+    {
+        if (form_.Menu()) setMenuBar(QtMenuBar(*form_.Menu(), this));
+        const QSize designed(form_.Width(), form_.Height() + MenuBarHeight());
+        if (form_.BorderStyle() == TFormBorderStyle::bsSingle) {
+            setFixedSize(designed);
+            setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+        } else {
+            setMinimumSize(designed);
+            resize(designed);
+        }
+        move(form_.Left(), form_.Top());
+        // The client area gets its size now, not at the first showing, so OnCreate sees it.
+        layout()->activate();
+    }
+
+    TSize ClientSize() const override { return {centralWidget()->width(), centralWidget()->height()}; }
+    TRect WindowBounds() const override { return Bounds(x(), y(), width(), height()); }
+    bool Showing() const override { return isVisible(); }
+    void Show() override { show(); }
+    void Close() override { close(); }
+
+    void ShowModal() override
+    {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+        activateWindow();
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec();
+        modalLoop_ = nullptr;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMainWindow::event(event);
+        // On another screen the layout keeps its size in layout pixels, so no resize event comes,
+        // but what is drawn in screen pixels must be drawn again when their density differs.
+        if (form_.Created() && MayChangeDensity(*event) && devicePixelRatio() != ratioOfLastResize_) form_.Resize();
+        return handled;
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // The main window's own layout has placed the client area; the aligned controls follow
+        // before anyone looks at their size.
+        QMainWindow::resizeEvent(event);
+        form_.Resized();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        QMainWindow::hideEvent(event);
+        if (modalLoop_) modalLoop_->quit();
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMainWindow::closeEvent(event);
+        if (Application && Application->MainForm() == &form_) QCoreApplication::quit();
+    }
+
+private:
+    int MenuBarHeight() const
+    {
+        const QWidget* bar = menuWidget();
+        return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+    }
+
+    TForm& form_;
+    qreal ratioOfLastResize_ = 0; // screen pixels per layout pixel when OnResize last ran
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// Ends the event loop once the watched window's first paint has been handled (for start-up
+// measurements and smoke tests).
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint itself and the rest of this repaint finish first.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+bool QuitAfterFirstPaintRequested()
+{
+    const char* value = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+// The platform's style, except that the menu bar's overflow button gets no icon. The menu bar
+// asks for it while it is built, and the standard icon would load Qt's icon-engine and
+// image-format plugins at start (a twentieth of the start-up work and 0.7 MB); the button
+// never shows, as every menu here fits its window's smallest width.
+class TWindowStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+class QtApplication final : public TApplicationPeer {
+public:
+    // Command-line arguments are not the program's: none reaches Qt either.
+    QtApplication()
+    {
+        static char programName[] = "vastrel";
+        argv_[0] = programName;
+        argv_[1] = nullptr;
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        QApplication::setStyle(new TWindowStyle);
+    }
+
+    void Initialize() override
+    {
+        // The descriptions name the fonts of the platform the layouts were drawn on; these
+        // free fonts have the same metrics or come closest.
+        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+        // Tahoma is narrow for its height; the condensed cut of DejaVu Sans keeps lines about as wide.
+        QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
+        QFont::insertSubstitution("Arial", "Liberation Sans");
+
+        // Every window without an icon of its own shows the program's, one picture per size.
+        QIcon icon;
+        for (const TPictureFile& file : MainIcon.Files) {
+            QPixmap picture;
+            if (picture.loadFromData(file.Png.data(), static_cast<uint>(file.Png.size()), "PNG")) icon.addPixmap(picture);
+        }
+        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+        // Desktops that match windows to their launcher by name find the program's desktop entry.
+        QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    }
+
+    int Run(TForm& mainForm) override
+    {
+        QWidget* window = QtWidget(mainForm);
+        if (QuitAfterFirstPaintRequested()) window->installEventFilter(new QuitAfterFirstPaint(window));
+        mainForm.Show();
+        return QApplication::exec();
+    }
+
+    void ShowErrorBox(const std::string& title, const std::string& text) override
+    {
+        QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+    }
+
+private:
+    int argc_ = 1;
+    char* argv_[2];
+    std::unique_ptr<QApplication> application_;
+};
+
+} // namespace
+
+std::unique_ptr<TFormPeer> CreatePeer(TForm& form)
+{
+    return std::make_unique<QtForm>(form);
+}
+
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer()
+{
+    return std::make_unique<QtApplication>();
+}

@@ -1,0 +1,133 @@
+#include "vcl/Graphics.h"
+
+#include "vcl/qt/QtAccess.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QColor ToQColor(TColor color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+} // namespace
+
+struct TBitmap::THandle {
+    QImage Image;
+};
+
+TBitmap::TBitmap() : handle_(std::make_unique<THandle>()) {}
+
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : handle_(std::make_unique<THandle>(THandle{QImage(width, height, QImage::Format_RGB32)}))
+{
+    handle_->Image.fill(ToQColor(fill));
+}
+
+TBitmap::~TBitmap() = default;
+
+TBitmap::TBitmap(const TBitmap& other) : handle_(std::make_unique<THandle>(*other.handle_)) {}
+
+TBitmap& TBitmap::operator=(const TBitmap& other)
+{
+    *handle_ = *other.handle_;
+    return *this;
+}
+
+int TBitmap::Width() const { return handle_->Image.width(); }
+int TBitmap::Height() const { return handle_->Image.height(); }
+
+TColor TBitmap::Pixel(int x, int y) const
+{
+    if (!handle_->Image.valid(x, y)) return clBlack;
+    const QRgb pixel = handle_->Image.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+bool operator==(const TBitmap& a, const TBitmap& b)
+{
+    return a.handle_->Image == b.handle_->Image;
+}
+
+const QImage& QtImage(const TBitmap& bitmap)
+{
+    return bitmap.Handle().Image;
+}
+
+TBitmap QtBitmap(const QImage& image)
+{
+    TBitmap bitmap;
+    bitmap.Handle().Image = image.convertToFormat(QImage::Format_RGB32);
+    return bitmap;
+}
+
+// The Qt font and metrics of the canvas's Font, built again only when its name or size has changed.
+struct TCanvas::THandle {
+    std::string Name;
+    int Size;
+    QFont Font;
+    QFontMetrics Metrics;
+};
+
+TCanvas::TCanvas(TBitmap& target, std::function<void()> changed, double pixelsPerInch)
+    : target_(target), changed_(std::move(changed)), pixelsPerInch_(pixelsPerInch)
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    QPainter painter(&target_.Handle().Image);
+    if (Brush.Style != TBrushStyle::bsClear)
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(Brush.Color));
+    if (Pen.Style != TPenStyle::psClear && Pen.Width > 0) {
+        // A dotted pen wider than one pixel is drawn solid, as the platform's graphics interface
+        // does; the program draws no thinner dotted line.
+        const int w = Pen.Width;
+        const QRect outer(QPoint(left - w / 2, top - w / 2),
+                          QPoint(right - 1 + (w - 1) - w / 2, bottom - 1 + (w - 1) - w / 2));
+        const QColor color = ToQColor(Pen.Color);
+        painter.fillRect(outer.left(), outer.top(), outer.width(), w, color);
+        painter.fillRect(outer.left(), outer.bottom() - w + 1, outer.width(), w, color);
+        painter.fillRect(outer.left(), outer.top(), w, outer.height(), color);
+        painter.fillRect(outer.right() - w + 1, outer.top(), w, outer.height(), color);
+    }
+    changed_();
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom)
+{
+    // Edges stay aliased, as the platform's graphics interface draws them (and smoothing a large
+    // disc costs several times its fill).
+    QPainter painter(&target_.Handle().Image);
+    painter.setBrush(Brush.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
+    if (Pen.Style == TPenStyle::psClear)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(QPen(ToQColor(Pen.Color), Pen.Width));
+    painter.drawEllipse(QRectF(left, top, right - left, bottom - top));
+    changed_();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    if (!handle_ || handle_->Name != Font.Name || handle_->Size != Font.Size) {
+        QFont font(QString::fromStdString(Font.Name));
+        font.setPixelSize(FontPixelSize());
+        handle_.reset(new THandle{Font.Name, Font.Size, font, QFontMetrics(font)});
+    }
+    const QString line = QString::fromStdString(text);
+
+    QPainter painter(&target_.Handle().Image);
+    if (Brush.Style != TBrushStyle::bsClear)
+        painter.fillRect(QRect(x, y, handle_->Metrics.horizontalAdvance(line), handle_->Metrics.height()), ToQColor(Brush.Color));
+    painter.setFont(handle_->Font);
+    painter.setPen(ToQColor(Font.Color));
+    painter.drawText(x, y + handle_->Metrics.ascent(), line);
+    changed_();
+}

@@ -1,0 +1,63 @@
+#include "vcl/Image.h"
+
+#include "vcl/qt/QtAccess.h"
+#include "vcl/qt/QtPeer.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// All versions of the picture in one icon, which picks the one that fits the screen.
+QIcon IconOf(const TPictureResource& picture)
+{
+    QIcon icon;
+    for (const TPictureFile& file : picture.Files) {
+        QPixmap pixmap;
+        pixmap.loadFromData(file.Png.data(), static_cast<uint>(file.Png.size()), "PNG");
+        pixmap.setDevicePixelRatio(file.Scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+class QtImageControl final : public TQtPeer<TImagePeer, QWidget> {
+public:
+    explicit QtImageControl(TImage& image) : TQtPeer(image), image_(image) {}
+
+    double PixelRatio() const override { return devicePixelRatio(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // The designed picture is decoded when first shown, not when the form is made.
+        if (image_.Picture() != shownPicture_) {
+            shownPicture_ = image_.Picture();
+            picture_ = shownPicture_ ? IconOf(*shownPicture_) : QIcon();
+        }
+        QPainter painter(this);
+        if (!image_.Bitmap().Empty()) {
+            // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
+            const double ratio = image_.BitmapRatio();
+            painter.scale(1 / ratio, 1 / ratio);
+            painter.drawImage(0, 0, QtImage(image_.Bitmap()));
+        } else if (!picture_.isNull()) {
+            // The picture's own size in device-independent pixels, from its plainest version.
+            const QSize size = picture_.availableSizes().value(0, picture_.actualSize(this->size()));
+            painter.drawPixmap(0, 0, picture_.pixmap(size, devicePixelRatioF()));
+        }
+    }
+
+private:
+    TImage& image_;
+    const TPictureResource* shownPicture_ = nullptr;
+    QIcon picture_;
+};
+
+} // namespace
+
+std::unique_ptr<TImagePeer> CreatePeer(TImage& image)
+{
+    return std::make_unique<QtImageControl>(image);
+}
