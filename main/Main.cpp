@@ -13,6 +13,8 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1()
 {
     setupUi(this);
+    FileWatch1.OnChange = [this] { FileWatch1Change(this); };
+    FileWatch1.Watch(MeasurementFilePath());
 }
 
 void TForm1::FormCreate(TObject*)
@@ -39,6 +41,12 @@ void TForm1::RadioGroup1Click(TObject*)
 }
 
 void TForm1::RadioGroup2Click(TObject*)
+{
+    Resize();
+}
+
+// A save to the measurement file redraws as a change of selection does: the file is read afresh.
+void TForm1::FileWatch1Change(TObject*)
 {
     Resize();
 }

@@ -1,6 +1,7 @@
 // The main window: the two selectors, the readouts, the picture and the menu.
 #pragma once
 
+#include "vcl/FileWatch.h"
 #include "vcl/Forms.h"
 
 #include "ui_Main.h"
@@ -18,6 +19,11 @@ public slots:
     void A1Click(TObject* Sender = nullptr);
     void Exit1Click(TObject* Sender = nullptr);
     void About2Click(TObject* Sender = nullptr);
+    void FileWatch1Change(TObject* Sender = nullptr);
+
+private:
+    // Follows the measurement file while the user edits it beside the running program.
+    TFileWatch FileWatch1;
 };
 
 extern TForm1* Form1;
