@@ -230,7 +230,7 @@ void TApplication::Initialize()
     for (const QFileInfo& picture : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) icon.addFile(picture.filePath());
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
     // Desktops that match windows to their launcher by name find the program's desktop entry.
-    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    QGuiApplication::setDesktopFileName(QStringLiteral(VASTREL_APP_ID));
 }
 
 void TApplication::Adopt(TForm* form)
