@@ -11,7 +11,7 @@ message(STATUS "Installing: $ENV{DESTDIR}${launcher} -> ${link_target}")
 file(CREATE_LINK "${link_target}" "$ENV{DESTDIR}${launcher}" SYMBOLIC)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "$ENV{DESTDIR}${launcher}")
 
-set(desktop_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${vastrel_data_dir}/applications/vastrel.desktop")
+set(desktop_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${vastrel_data_dir}/applications/${vastrel_app_id}.desktop")
 message(STATUS "Installing: ${desktop_entry}")
 configure_file("${vastrel_desktop_template}" "${desktop_entry}" @ONLY)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${desktop_entry}")

@@ -41,6 +41,12 @@ void TForm1::RadioGroup2Click(TObject*)
     Resize();
 }
 
+// A save to the measurement file redraws as a change of selection does: the file is read afresh.
+void TForm1::FileWatch1Change(TObject*)
+{
+    Resize();
+}
+
 void TForm1::A1Click(TObject*)
 {
     // The document is looked up in the working folder; a launcher on the desktop starts the program

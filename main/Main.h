@@ -1,6 +1,8 @@
 // The main window: the two selectors, the readouts, the picture and the menu.
 #pragma once
 
+#include "picture/GradationLevels.h"
+#include "vcl/FileWatch.h"
 #include "vcl/Forms.h"
 
 class TGroupBox;
@@ -47,6 +49,11 @@ public:
     void A1Click(TObject* Sender);
     void Exit1Click(TObject* Sender);
     void About2Click(TObject* Sender);
+    void FileWatch1Change(TObject* Sender);
+
+private:
+    // Follows the measurement file while the user edits it beside the running program.
+    TFileWatch FileWatch1{MeasurementFilePath(), this, &TForm1::FileWatch1Change};
 };
 
 extern TForm1* Form1;

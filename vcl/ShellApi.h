@@ -24,6 +24,7 @@ bool OpenWithDesktop(const TShellRequest& request);
 void SetShellHandler(std::function<bool(const TShellRequest&)> handler);
 
 // Whether the desktop has an application for the type of the document (by name and contents):
-// one registered for the type, or the web browser for web pages. True when the desktop cannot be
-// asked: then opening is simply tried.
+// one registered for the type, or the web browser for web pages. A compiled help document is known
+// by its name even where the system's type database is missing. True when the desktop cannot be
+// asked or the type is unknown: then opening is simply tried.
 bool DesktopCanOpen(const std::string& file);

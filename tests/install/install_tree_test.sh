@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks the installed tree: the program
 # folder with the program, its measurement file and its help; the launcher link; the desktop
-# entry, the icons and the AppStream metainfo, validated by the desktop's own tools; a headless
-# start of the installed program from another folder. Then the same with DESTDIR staging.
+# entry, the icons and the AppStream metainfo, all named by the application id and validated by
+# the desktop's own tools with not even a pedantic remark; a headless start of the installed
+# program from another folder. Then the same with DESTDIR staging. Last, the metainfo of a
+# configuration that gives the project's and the screenshot's addresses carries them as given.
 #
-# Usage: install_tree_test.sh CMAKE BUILD_DIR
+# Usage: install_tree_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID
 set -uo pipefail
 
 cmake=$1
-build_dir=$2
+source_dir=$2
+build_dir=$3
+app_id=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -22,11 +26,20 @@ expect_file() {
   [ -f "$1" ] || fail "missing file $1"
 }
 
-# Strict: any remark fails, except that the id is no reverse domain name, because the project
-# has no domain of its own.
+# Any remark fails, pedantic ones included: validation passes with remarks of lower severities.
+expect_no_remark() {
+  local what=$1
+  shift
+  "$@" >"$work/appstream.log" 2>&1 || fail "$what: $(cat "$work/appstream.log")"
+  grep -Eq '^ *[EWIP]: ' "$work/appstream.log" && fail "$what remarks: $(cat "$work/appstream.log")"
+}
+
+validate_metainfo() {
+  expect_no_remark "appstreamcli validate $1" appstreamcli validate --no-net --pedantic --explain "$1"
+}
+
 validate_tree() {
-  appstreamcli validate-tree --no-net --strict --explain --override=cid-desktopapp-is-not-rdns=pedantic "$1" \
-    >"$work/appstream.log" 2>&1 || fail "appstreamcli validate-tree $1: $(cat "$work/appstream.log")"
+  expect_no_remark "appstreamcli validate-tree $1" appstreamcli validate-tree --no-net --pedantic --explain "$1"
 }
 
 validate_desktop_entry() {
@@ -57,16 +70,21 @@ cmp -s "$build_dir/bin/Vastrel.chm" "$program_dir/Vastrel.chm" || fail "installe
 [ "$(readlink "$prefix/bin/vastrel")" = "../lib/vastrel/vastrel" ] || fail "launcher link points to $(readlink "$prefix/bin/vastrel")"
 [ "$(readlink -f "$prefix/bin/vastrel")" = "$(readlink -f "$program_dir/vastrel")" ] || fail "launcher link does not reach the program"
 
-desktop_entry=$prefix/share/applications/vastrel.desktop
+desktop_entry=$prefix/share/applications/$app_id.desktop
 expect_file "$desktop_entry"
 validate_desktop_entry "$desktop_entry"
 grep -qx "Exec=\"$prefix/bin/vastrel\"" "$desktop_entry" || fail "desktop entry starts $(grep '^Exec=' "$desktop_entry")"
-grep -qx "Icon=vastrel" "$desktop_entry" || fail "desktop entry names another icon"
+grep -qx "Icon=$app_id" "$desktop_entry" || fail "desktop entry names another icon"
 
 for size in 16 24 32 48 64 128 256; do
-  expect_file "$prefix/share/icons/hicolor/${size}x${size}/apps/vastrel.png"
+  expect_file "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
-expect_file "$prefix/share/metainfo/vastrel.metainfo.xml"
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+expect_file "$metainfo"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo has another component id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
+grep -Eq '<url|<screenshot' "$metainfo" && fail "metainfo names an address that was not given: $(grep -E '<url|<image' "$metainfo")"
+validate_metainfo "$metainfo"
 validate_tree "$prefix"
 
 # Started through the launcher from an unrelated working folder, headless: the program must find
@@ -81,9 +99,21 @@ status=$?
 stage=$work/stage
 DESTDIR=$stage "$cmake" --install "$build_dir" --prefix /usr >"$work/install.log" 2>&1 || fail "cmake --install with DESTDIR"
 [ "$(readlink "$stage/usr/bin/vastrel")" = "../lib/vastrel/vastrel" ] || fail "staged launcher link points elsewhere"
-grep -qx 'Exec="/usr/bin/vastrel"' "$stage/usr/share/applications/vastrel.desktop" || fail "staged desktop entry names the staging folder"
+grep -qx 'Exec="/usr/bin/vastrel"' "$stage/usr/share/applications/$app_id.desktop" || fail "staged desktop entry names the staging folder"
 expect_file "$stage/usr/lib/vastrel/Vastrel.ini"
 [ -z "$(grep -rl "$stage" "$stage" 2>/dev/null)" ] || fail "staged files name the staging folder"
+
+# --- A configuration that gives the addresses ------------------------------------------------------
+homepage='https://example.org/vastrel/?from=software&centre=1'
+homepage_in_xml='https://example.org/vastrel/?from=software&amp;centre=1'
+screenshot='https://example.org/vastrel/main-window.png'
+"$cmake" -S "$source_dir" -B "$work/addresses" -DVASTREL_BUILD_TESTS=OFF -DVASTREL_BUILD_BENCHMARKS=OFF \
+  "-DVASTREL_METAINFO_HOMEPAGE=$homepage" "-DVASTREL_METAINFO_SCREENSHOT=$screenshot" >"$work/configure.log" 2>&1 ||
+  fail "configuring with addresses: $(cat "$work/configure.log")"
+given=$work/addresses/dist/$app_id.metainfo.xml
+grep -qF "<url type=\"homepage\">$homepage_in_xml</url>" "$given" || fail "the given homepage is not in $given"
+grep -qF "<image>$screenshot</image>" "$given" || fail "the given screenshot is not in $given"
+validate_metainfo "$given"
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

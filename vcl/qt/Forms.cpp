@@ -206,7 +206,7 @@ public:
         }
         if (!icon.isNull()) QApplication::setWindowIcon(icon);
         // Desktops that match windows to their launcher by name find the program's desktop entry.
-        QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+        QGuiApplication::setDesktopFileName(QStringLiteral(VASTREL_APP_ID));
     }
 
     int Run(TForm& mainForm) override
