@@ -68,8 +68,6 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
 
-    TFormPeer& FormPeer() const { return *formPeer_; }
-
 private:
     TFormPeer* formPeer_;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
