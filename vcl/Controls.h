@@ -48,7 +48,6 @@ public:
     // ParentColor holds).
     TColor Color() const;
     void SetColor(TColor color);
-    bool ParentColor() const { return parentColor_; }
 
     // The parent's font until one is set.
     const TFont& Font() const;

@@ -22,9 +22,10 @@ public:
     // Frees the components the form owns, wherever they are shown, before the window goes.
     ~TForm() override;
 
-    // Set by the form description: the designed place of the outer window (Left and Top) and the
-    // designed size of the client area below the menu bar (Width and Height). The form keeps these
-    // as its bounds; the window's own place and size are WindowBounds and the client size.
+    // A form's bounds (SetBounds, from its description) are the designed place of the outer window
+    // (Left and Top) and the designed size of the client area below the menu bar (Width and
+    // Height); the window's own place and size are WindowBounds and the client size.
+
     // A sizeable form cannot be made smaller than designed; a single-border one keeps its size.
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
@@ -67,8 +68,6 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
-
-    TFormPeer& FormPeer() const { return *formPeer_; }
 
 private:
     TFormPeer* formPeer_;

@@ -50,7 +50,7 @@ struct TIniLine {
 struct TIniFileStatus {
     enum class TCode { Read, CannotOpen, NotARegularFile, CannotRead };
     TCode Code = TCode::Read;
-    int SystemError = 0; // errno, for CannotOpen and CannotRead
+    int SystemError = 0; // the system's error number (errno; GetLastError on Windows), for CannotOpen and CannotRead
 };
 
 class TIniFile {
