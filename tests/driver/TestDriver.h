@@ -5,6 +5,8 @@
 #include "vcl/Graphics.h"
 #include "vcl/Types.h"
 
+#include <functional>
+
 class TControl;
 class TForm;
 class TRadioGroup;
@@ -29,6 +31,8 @@ void Restore(TForm& form);
 
 // Handles what is pending, waiting at least this long for more.
 void ProcessEvents(int milliseconds = 0);
+// Handles events until done() holds, at most this long; whether it came to hold.
+[[nodiscard]] bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
 
 // Where the backend shows the control within its parent: left, top, right, bottom.
 TRect ShownBounds(const TControl& control);

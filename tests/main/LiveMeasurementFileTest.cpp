@@ -2,17 +2,22 @@
 // redraws the disc and the readouts once, a burst of writes a few times at most, and neither
 // another file in the folder nor the redraw's own reading of the file redraws anything.
 #include "MainWindowFixture.h"
+#include "tests/driver/EventCounter.h"
 
 #include "picture/RingGeometry.h"
 #include "vcl/ChangeBurst.h"
+#include "vcl/Panel.h"
 #include "vcl/Paths.h"
 
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
 
 // Longer than any burst of changes takes to redraw, so a further redraw would have come.
 constexpr int SettleMs = (TChangeBurst::LongestWait + 2 * TChangeBurst::QuietTime).count();
@@ -31,8 +36,8 @@ struct Save {
     const char* name;
     bool fileBefore; // the measurement file exists when the window opens
     void (*save)();
-    QStringList readouts;
-    QRgb disc;
+    Texts readouts;
+    TColor disc;
 };
 
 void PrintTo(const Save& save, std::ostream* out)
@@ -46,31 +51,29 @@ void WriteInPlace(const std::string& text)
 }
 
 const Save Saves[] = {
-    {"WrittenInPlace", true, [] { WriteInPlace(Edited); }, {"17", "128", "44"}, qRgb(17, 128, 44)},
+    {"WrittenInPlace", true, [] { WriteInPlace(Edited); }, {"17", "128", "44"}, RGB(17, 128, 44)},
     {"NewFileRenamedOverIt", true,
      [] {
          std::ofstream(MeasurementFilePath() + ".new", std::ios::binary) << Edited;
          fs::rename(MeasurementFilePath() + ".new", MeasurementFilePath());
      },
-     {"17", "128", "44"}, qRgb(17, 128, 44)},
-    {"AppearsWhereThereWasNone", false, [] { WriteInPlace(Edited); }, {"17", "128", "44"}, qRgb(17, 128, 44)},
-    {"Removed", true, [] { fs::remove(MeasurementFilePath()); }, {"200", "200", "200"}, qRgb(200, 200, 200)},
+     {"17", "128", "44"}, RGB(17, 128, 44)},
+    {"AppearsWhereThereWasNone", false, [] { WriteInPlace(Edited); }, {"17", "128", "44"}, RGB(17, 128, 44)},
+    {"Removed", true, [] { fs::remove(MeasurementFilePath()); }, {"200", "200", "200"}, RGB(200, 200, 200)},
 };
 
 class LiveMeasurementFileTest : public OwnMeasurementFileTest {
 protected:
-    QStringList Readouts() const
+    Texts Readouts() const { return {form_->Panel9->Caption(), form_->Panel10->Caption(), form_->Panel11->Caption()}; }
+    std::string ReadoutText() const { return Readouts()[0] + " " + Readouts()[1] + " " + Readouts()[2]; }
+    TColor DiscCentre() const
     {
-        return {form_->Panel9->caption(), form_->Panel10->caption(), form_->Panel11->caption()};
-    }
-    QRgb DiscCentre() const
-    {
-        const TRingGeometry g = RingGeometryFor(form_->Image1->width(), form_->Image1->height());
+        const TRingGeometry g = RingGeometryFor(form_->Image1->Width(), form_->Image1->Height());
         return PixelAt(g.CenterX, g.CenterY);
     }
-    bool WaitForReadouts(const QStringList& expected)
+    bool WaitForReadouts(const Texts& expected)
     {
-        return QTest::qWaitFor([&] { return Readouts() == expected; }, RedrawWaitMs);
+        return ProcessEventsUntil([&] { return Readouts() == expected; }, RedrawWaitMs);
     }
 };
 
@@ -91,15 +94,15 @@ TEST_P(SavedMeasurementFileTest, RedrawsOnceWithNoInput)
 {
     const Save& save = GetParam();
     ShowAndWait();
-    ASSERT_EQ(Readouts(), save.fileBefore ? QStringList({"140", "245", "60"}) : QStringList({"200", "200", "200"}));
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
+    ASSERT_EQ(Readouts(), (save.fileBefore ? Texts{"140", "245", "60"} : Texts{"200", "200", "200"}));
+    TEventCounter redraws(form_->OnResize);
 
     save.save();
 
-    EXPECT_TRUE(WaitForReadouts(save.readouts)) << Readouts().join(' ').toStdString();
-    EXPECT_EQ(DiscCentre(), save.disc & 0xFFFFFF);
-    QTest::qWait(SettleMs);
-    EXPECT_EQ(redraws.count(), 1);
+    EXPECT_TRUE(WaitForReadouts(save.readouts)) << ReadoutText();
+    EXPECT_EQ(DiscCentre(), save.disc);
+    ProcessEvents(SettleMs);
+    EXPECT_EQ(redraws.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfSaving, SavedMeasurementFileTest, testing::ValuesIn(Saves),
@@ -108,19 +111,19 @@ INSTANTIATE_TEST_SUITE_P(EachWayOfSaving, SavedMeasurementFileTest, testing::Val
 TEST_F(LiveMeasurementFileTest, AHundredWritesInABurstRedrawAtMostTwice)
 {
     ShowAndWait();
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
+    TEventCounter redraws(form_->OnResize);
 
     // Written from another thread, as by another program, while the window goes on handling events.
     std::thread writer([] {
         for (int i = 1; i <= 100; ++i) WriteInPlace("[R]\n150_gradation_0_degree=" + std::to_string(i) + "\n");
     });
-    EXPECT_TRUE(WaitForReadouts({"100", "200", "200"})) << Readouts().join(' ').toStdString();
+    EXPECT_TRUE(WaitForReadouts({"100", "200", "200"})) << ReadoutText();
     writer.join();
-    QTest::qWait(SettleMs);
+    ProcessEvents(SettleMs);
 
-    EXPECT_GE(redraws.count(), 1);
-    EXPECT_LE(redraws.count(), 2);
-    EXPECT_EQ(Readouts(), QStringList({"100", "200", "200"}));
+    EXPECT_GE(redraws.Count(), 1);
+    EXPECT_LE(redraws.Count(), 2);
+    EXPECT_EQ(Readouts(), Texts({"100", "200", "200"}));
 }
 
 TEST_F(LiveMeasurementFileTest, NoChangeOfTheFileNoRedraw)
@@ -128,28 +131,28 @@ TEST_F(LiveMeasurementFileTest, NoChangeOfTheFileNoRedraw)
     WriteMeasurementFile(Measured);
     ShowAndWait();
     ASSERT_TRUE(WaitForReadouts({"140", "245", "60"}));
-    QTest::qWait(SettleMs); // the redraw for the write above, if it has not come yet
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
+    ProcessEvents(SettleMs); // the redraw for the write above, if it has not come yet
+    TEventCounter redraws(form_->OnResize);
 
-    QTest::qWait(2 * SettleMs);
+    ProcessEvents(2 * SettleMs);
 
-    EXPECT_EQ(redraws.count(), 0); // reading the file to redraw changes nothing
+    EXPECT_EQ(redraws.Count(), 0); // reading the file to redraw changes nothing
 }
 
 TEST_F(LiveMeasurementFileTest, AnotherFileInTheFolderRedrawsNothing)
 {
     WriteMeasurementFile(Measured);
     ShowAndWait();
-    QTest::qWait(SettleMs);
-    QSignalSpy redraws(form_.get(), &TForm::OnResize);
+    ProcessEvents(SettleMs);
+    TEventCounter redraws(form_->OnResize);
     const std::string other = ProgramFolder() + "Other.ini";
 
     std::ofstream(other, std::ios::binary) << Edited;
     std::ofstream(other + ".new", std::ios::binary) << Measured;
     fs::rename(other + ".new", other);
     fs::remove(other);
-    QTest::qWait(SettleMs);
+    ProcessEvents(SettleMs);
 
-    EXPECT_EQ(redraws.count(), 0);
-    EXPECT_EQ(Readouts(), QStringList({"140", "245", "60"}));
+    EXPECT_EQ(redraws.Count(), 0);
+    EXPECT_EQ(Readouts(), Texts({"140", "245", "60"}));
 }

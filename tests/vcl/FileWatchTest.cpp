@@ -1,11 +1,10 @@
 // The file watch on a real folder: every way a file changes is one notice, changes to the other files
 // in its folder are none, and a file that cannot be watched gives none and no error.
+#include "tests/driver/TestDriver.h"
 #include "tests/support/TempDir.h"
 #include "vcl/FileWatch.h"
 
 #include <gtest/gtest.h>
-
-#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -78,8 +77,8 @@ TEST_F(FileWatchTest, EachChangeOfTheFileIsOneNotice)
 
         step.change(folder_);
 
-        EXPECT_TRUE(QTest::qWaitFor([this] { return notices_ > 0; }, 5000));
-        QTest::qWait(SettleMs);
+        EXPECT_TRUE(ProcessEventsUntil([this] { return notices_ > 0; }, 5000));
+        ProcessEvents(SettleMs);
         EXPECT_EQ(notices_, 1);
     }
 }
@@ -96,7 +95,7 @@ TEST_F(FileWatchTest, OtherFilesInTheFolderGiveNoNotice)
     fs::remove(folder_.Path("new.ini"));
     fs::create_directory(folder_.Path("sub"));
     folder_.Write("sub/watched.ini", "[R]\n");
-    QTest::qWait(SettleMs);
+    ProcessEvents(SettleMs);
 
     EXPECT_EQ(notices_, 0);
 }
@@ -106,7 +105,7 @@ TEST_F(FileWatchTest, AFileThatCannotBeWatchedGivesNoNotice)
     StartWatching(folder_.Path("no-such-folder/watched.ini"));
     fs::create_directory(folder_.Path("no-such-folder"));
     folder_.Write("no-such-folder/watched.ini", "[R]\n");
-    QTest::qWait(SettleMs);
+    ProcessEvents(SettleMs);
 
     EXPECT_EQ(notices_, 0);
 }

@@ -91,6 +91,11 @@ void ProcessEvents(int milliseconds)
     QTest::qWait(milliseconds);
 }
 
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
+{
+    return QTest::qWaitFor(done, milliseconds);
+}
+
 TRect ShownBounds(const TControl& control)
 {
     const QRect r = QtWidget(control)->geometry();
