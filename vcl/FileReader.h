@@ -19,8 +19,7 @@ public:
     TFileReader& operator=(const TFileReader&) = delete;
 
     TOpenResult OpenResult() const { return openResult_; }
-    // The system's error number of a failed open or read (errno; GetLastError on Windows); 0 when
-    // there was none.
+    // The system's error code (errno, GetLastError) of a failed open or read; 0 when there was none.
     int SystemError() const { return systemError_; }
 
     // Reads up to size bytes into buffer; fewer only at the end of the file, 0 there.

@@ -78,7 +78,8 @@ public:
     TFont Font{.Name = "MS Sans Serif", .Size = 8, .PixelHeight = 0, .Bold = false, .Color = clBlack};
 
     // The rectangle's fill covers Left..Right-1 and Top..Bottom-1; the pen's outline is
-    // centred on the outermost filled pixels.
+    // centred on the outermost filled pixels. Windows' GDI, which draws it there, leaves the
+    // last column and row out of the fill when the pen is clear.
     void Rectangle(int left, int top, int right, int bottom);
     // The ellipse inscribed in the rectangle, filled with the brush and outlined with the pen.
     void Ellipse(int left, int top, int right, int bottom);

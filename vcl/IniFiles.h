@@ -1,5 +1,9 @@
 // Reader of initialisation files. Each read looks one value up by section and key.
 //
+// On Windows the lookups go through the system's profile reader (GetPrivateProfileStringW with the
+// absolute path, the value in the process's ANSI code page), whose own rules hold there; the rules
+// below are those of the program's reader, used elsewhere, and of the line listing everywhere.
+//
 // Lookup rules:
 // - Section and key names compare without regard to ASCII letter case; other bytes (the file is
 //   single-byte text, anything outside ASCII is taken as it is) compare exactly.
@@ -50,7 +54,7 @@ struct TIniLine {
 struct TIniFileStatus {
     enum class TCode { Read, CannotOpen, NotARegularFile, CannotRead };
     TCode Code = TCode::Read;
-    int SystemError = 0; // the system's error number (errno; GetLastError on Windows), for CannotOpen and CannotRead
+    int SystemError = 0; // the system's error code (errno, GetLastError), for CannotOpen and CannotRead
 };
 
 class TIniFile {

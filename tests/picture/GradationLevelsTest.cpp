@@ -106,10 +106,14 @@ TEST(MeasurementFilePath, IsVastrelIniBesideTheRunningProgram)
     const std::filesystem::path path = MeasurementFilePath();
     EXPECT_TRUE(path.is_absolute()) << path;
     EXPECT_EQ(path.filename(), "Vastrel.ini");
+#ifdef _WIN32
+    EXPECT_TRUE(std::filesystem::is_regular_file(path.parent_path() / "picture_model_tests.exe")) << path;
+#else
     EXPECT_TRUE(std::filesystem::is_regular_file(path.parent_path() / "picture_model_tests")) << path;
+#endif
 
     const auto before = std::filesystem::current_path();
-    std::filesystem::current_path("/");
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     EXPECT_EQ(MeasurementFilePath(), path) << "independent of the present folder";
     std::filesystem::current_path(before);
 

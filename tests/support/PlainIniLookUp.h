@@ -26,8 +26,13 @@ inline bool SameName(std::string_view a, std::string_view b)
 
 } // namespace plain_ini
 
+// How a key line without '=' reads: as an empty value (the program's reader), or as no value at
+// all, so that its lookup gives the default (Windows' reader).
+enum class BareKey { Empty, Default };
+
 // The value of key in section, or std::nullopt where the reader gives its default.
-inline std::optional<std::string> PlainLookUp(std::string_view file, std::string_view section, std::string_view key)
+inline std::optional<std::string> PlainLookUp(std::string_view file, std::string_view section, std::string_view key,
+                                              BareKey bareKey = BareKey::Empty)
 {
     using namespace plain_ini;
     if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
@@ -47,7 +52,7 @@ inline std::optional<std::string> PlainLookUp(std::string_view file, std::string
         if (!inSection) continue;
         const std::size_t equals = line.find('=');
         if (!SameName(Trim(line.substr(0, equals)), key)) continue;
-        if (equals == std::string_view::npos) return std::string();
+        if (equals == std::string_view::npos) return bareKey == BareKey::Empty ? std::optional<std::string>(std::string()) : std::nullopt;
         std::string_view value = Trim(line.substr(equals + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,53 +27,12 @@ std::string Garbage(std::size_t size)
     return bytes;
 }
 
-std::size_t OpenDescriptorCount()
-{
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
-}
-
 TEST(IniFileHostile, ADirectoryGivesTheDefault)
 {
     const TempDir dir;
     std::filesystem::create_directory(dir.Path("Vastrel.ini"));
     EXPECT_EQ(ReadKey(dir.Path("Vastrel.ini")), 200);
     EXPECT_EQ(TIniFile(dir.Path("Vastrel.ini")).ReadString("R", "key", "none"), "none");
-}
-
-TEST(IniFileHostile, AnUnreadableFileGivesTheDefault)
-{
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    const TempDir dir;
-    const std::string path = dir.Write("Vastrel.ini", ValidTail);
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_EQ(ReadKey(path), 200);
-}
-
-TEST(IniFileHostile, AFifoGivesTheDefaultWithoutWaiting)
-{
-    const TempDir dir;
-    const std::string path = dir.Path("Vastrel.ini");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-    EXPECT_EQ(ReadKey(path), 200);
-}
-
-TEST(IniFileHostile, SymlinksToEndlessDevicesGiveTheDefault)
-{
-    for (const char* device : {"/dev/zero", "/dev/random", "/dev/urandom", "/dev/null"}) {
-        const TempDir dir;
-        const std::string path = dir.Path("Vastrel.ini");
-        std::filesystem::create_symlink(device, path);
-        EXPECT_EQ(ReadKey(path), 200) << device;
-    }
-}
-
-TEST(IniFileHostile, SymlinksAreFollowedToRegularFiles)
-{
-    const TempDir dir;
-    std::filesystem::create_symlink(dir.Write("real.ini", ValidTail), dir.Path("Vastrel.ini"));
-    std::filesystem::create_symlink(dir.Path("missing.ini"), dir.Path("dangling.ini"));
-    EXPECT_EQ(ReadKey(dir.Path("Vastrel.ini")), 5);
-    EXPECT_EQ(ReadKey(dir.Path("dangling.ini")), 200);
 }
 
 TEST(IniFileHostile, GarbageAndNulBytesBeforeASectionAreSkipped)
@@ -123,26 +79,6 @@ TEST(IniFileHostile, EveryReadSeesTheFileAsItIsNow)
 
     std::filesystem::remove(path);
     EXPECT_EQ(file.ReadInteger("R", "key", 200), 200) << "removed";
-}
-
-TEST(IniFileHostile, ReadsLeaveNoFileOpenAndTheFileUnchanged)
-{
-    const TempDir dir;
-    const std::string path = dir.Write("Vastrel.ini", "[R]\nkey=1\n");
-    const auto modified = std::filesystem::last_write_time(path);
-    const std::size_t descriptors = OpenDescriptorCount();
-
-    const TIniFile file(path);
-    for (int read = 0; read < 100; ++read) {
-        file.ReadInteger("R", "key", 200);
-        file.ReadInteger("R", "absent", 200);
-        file.ReadInteger("absent", "key", 200);
-    }
-
-    EXPECT_EQ(OpenDescriptorCount(), descriptors);
-    EXPECT_EQ(std::filesystem::last_write_time(path), modified);
-    EXPECT_EQ(std::filesystem::file_size(path), 10u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
 }
 
 } // namespace

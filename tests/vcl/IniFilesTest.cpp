@@ -16,6 +16,19 @@ namespace {
 const std::string Fixtures = VASTREL_INI_FIXTURES;
 const std::string NotFound = "<default>";
 
+// On Windows the system's profile reader looks values up. A row where it reads a file otherwise than
+// the program's own reader expects each reader's answer on its platform.
+std::string ProgramOrWindows(const std::string& program, const std::string& windows)
+{
+#ifdef _WIN32
+    (void)program;
+    return windows;
+#else
+    (void)windows;
+    return program;
+#endif
+}
+
 // Every value text of the measurement file's format, as it stands after the '=', with the integer
 // read and the level kept (the low byte). An absent text means the key is missing.
 struct ValueRow {
@@ -140,7 +153,10 @@ const std::vector<LookupRow> LookupTable = {
     // A byte-order mark counts only at the very start of the file.
     {"bom.ini", "R", "a", "1"},
     {"bom.ini", "G", "b", NotFound},
-    {"bom.ini", "G", "\xEF\xBB\xBF" "b", "2"},
+    // Windows: a byte-order mark elsewhere is a character of the text, read as UTF-8, so no ANSI name spells it.
+    {"bom.ini", "G", "\xEF\xBB\xBF" "b", ProgramOrWindows("2", NotFound)},
+    // Windows: after a byte-order mark the whole file is UTF-8, and a byte that is no UTF-8 reads as '?'.
+    {"bom_non_ascii.ini", "R", "k", ProgramOrWindows("\xC4", "?")},
     // Bytes outside ASCII are single bytes compared exactly, never case-folded.
     {"non_ascii.ini", "\xC4", "\xE4", "lower"},
     {"non_ascii.ini", "\xE4", "\xE4", NotFound},
@@ -149,19 +165,24 @@ const std::vector<LookupRow> LookupTable = {
     {"non_ascii.ini", "R", "K\xC9Y", NotFound},
     // A NUL byte ends its line's content; the line itself ends at its line end.
     {"nul_byte.ini", "R", "a", "12"},
-    {"nul_byte.ini", "R", "b", ""},
+    // Windows: a NUL byte in a key's name is passed over, and the value after it read.
+    {"nul_byte.ini", "R", "b", ProgramOrWindows("", "5")},
     {"nul_byte.ini", "R", "e", NotFound},
     {"nul_byte.ini", "R", "c", "7"},
     {"nul_byte.ini", "G", "d", "1"},
     // The end of the file ends the last line.
     {"no_final_newline.ini", "R", "last", "42"},
     // A line without '=' holds a key with an empty value, and it is that key's first line.
-    {"key_without_equals.ini", "R", "bare", ""},
-    {"key_without_equals.ini", "R", "spaced bare", ""},
+    // Windows: such a key has no value at all and gives the default.
+    {"key_without_equals.ini", "R", "bare", ProgramOrWindows("", NotFound)},
+    {"key_without_equals.ini", "R", "spaced bare", ProgramOrWindows("", NotFound)},
     // A section's name runs to the first ']', or to the line's end without one.
     {"section_headers.ini", "R", "a", "1"},
-    {"section_headers.ini", "G", "b", "2"},
-    {"section_headers.ini", "B", "c", "3"},
+    // Windows: a line without ']' starts no section, and a name runs to the line's last ']'.
+    {"section_headers.ini", "G", "b", ProgramOrWindows("2", NotFound)},
+    {"section_headers.ini", "R", "b", ProgramOrWindows(NotFound, "2")},
+    {"section_headers.ini", "B", "c", ProgramOrWindows("3", NotFound)},
+    {"section_headers.ini", "B ]x", "c", ProgramOrWindows(NotFound, "3")},
 };
 
 TEST(IniFileReadString, LookupRulesAndChoicesByFixture)
@@ -193,7 +214,8 @@ TEST(IniFileReadString, AtMost2047CharactersOfAValueAreRead)
     const std::vector<LongValueRow> rows = {
         {"2047 characters", full, full},
         {"2048 characters", full + "w", full},
-        {"2047 within quotes", "'" + full + "'", full},
+        // Windows: the quotes count among the 2047 characters read, so the last one inside them is cut.
+        {"2047 within quotes", "'" + full + "'", ProgramOrWindows(full, full.substr(1))},
         {"2048 within quotes", "\"" + full + "w\"", full},
         {"a megabyte", megabyte, full},
         {"a megabyte within quotes", "'" + megabyte + "'", full},

@@ -1,20 +1,22 @@
 #include "vcl/Paths.h"
 
+#include "vcl/win32/AnsiText.h"
+
 #include <windows.h>
 
 #include <vector>
 
-// Either slash separates folders, and the colon ends a drive ("C:vastrel").
-const std::string_view PathDelimiters = "\\/:";
+// Windows takes either slash in a path.
+const std::string_view PathDelimiters = "\\/";
 
 std::string ExeFileName()
 {
-    // A path cut short fills the whole buffer, so grow the buffer until it did not.
-    for (DWORD size = MAX_PATH; size <= 65536; size *= 4) {
-        std::vector<char> buffer(size);
-        const DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), size);
+    // GetModuleFileNameW fills the buffer to its end when the path does not fit, so grow it until it did not.
+    for (DWORD size = MAX_PATH; size <= 32768 * 2; size *= 2) {
+        std::vector<wchar_t> buffer(size);
+        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), size);
         if (length == 0) return {};
-        if (length < size) return std::string(buffer.data(), length);
+        if (length < size) return AnsiFromWide(std::wstring_view(buffer.data(), length));
     }
     return {};
 }

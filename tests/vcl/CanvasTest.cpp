@@ -1,0 +1,114 @@
+// The canvas draws what the platform's graphics interface draws: pixels read back from the bitmap.
+#include "vcl/Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor Paper = RGB(255, 255, 255);
+constexpr TColor Fill = RGB(0, 128, 255);
+constexpr TColor Ink = RGB(200, 0, 0);
+
+// Which of the four pixels on a horizontal line through the shape are filled, outlined or untouched.
+struct ShapeRow {
+    const char* name;
+    TPenStyle penStyle;
+    int penWidth;
+    // x = 9, 10, 11 and 29, 30 on the line y = 20 of a shape from (10, 10) to (30, 30).
+    std::vector<std::pair<int, TColor>> expected;
+};
+
+TEST(CanvasRectangle, FillsAndOutlinesThePixelsOfItsPen)
+{
+    const std::vector<ShapeRow> rows = {
+        {"one-pixel pen", TPenStyle::psSolid, 1, {{9, Paper}, {10, Ink}, {11, Fill}, {28, Fill}, {29, Ink}, {30, Paper}}},
+        {"three-pixel pen, centred on the outermost filled pixels", TPenStyle::psSolid, 3,
+         {{8, Paper}, {9, Ink}, {11, Ink}, {12, Fill}, {27, Fill}, {28, Ink}, {30, Ink}, {31, Paper}}},
+#ifdef _WIN32
+        // GDI leaves the last column out of the fill when there is no pen.
+        {"no pen", TPenStyle::psClear, 3, {{9, Paper}, {10, Fill}, {28, Fill}, {29, Paper}}},
+#else
+        {"no pen", TPenStyle::psClear, 3, {{9, Paper}, {10, Fill}, {29, Fill}, {30, Paper}}},
+#endif
+    };
+    for (const ShapeRow& row : rows) {
+        TBitmap target(40, 40, Paper);
+        TCanvas canvas(target, [] {});
+        canvas.Brush.Color = Fill;
+        canvas.Pen = {.Color = Ink, .Width = row.penWidth, .Style = row.penStyle};
+        canvas.Rectangle(10, 10, 30, 30);
+        for (const auto& [x, colour] : row.expected) EXPECT_EQ(target.Pixel(x, 20), colour) << row.name << ", x " << x;
+    }
+}
+
+TEST(CanvasEllipse, FillsItsMiddleAndLeavesTheCornersOfItsRectangle)
+{
+    TBitmap target(40, 40, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Brush.Color = Fill;
+    canvas.Pen = {.Color = Ink, .Width = 1, .Style = TPenStyle::psSolid};
+    canvas.Ellipse(10, 10, 30, 30);
+    EXPECT_EQ(target.Pixel(20, 20), Fill);
+    EXPECT_EQ(target.Pixel(10, 20), Ink);
+    EXPECT_EQ(target.Pixel(20, 10), Ink);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 10}, {29, 10}, {10, 29}, {29, 29}}) EXPECT_EQ(target.Pixel(x, y), Paper) << x << ", " << y;
+
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Ellipse(0, 0, 40, 40);
+    EXPECT_EQ(target.Pixel(20, 20), Fill) << "a clear brush leaves the inside as it was";
+}
+
+TEST(CanvasTextOut, FillsTheTextCellWithTheBrushUnlessItIsClear)
+{
+    TBitmap target(100, 60, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = 14;
+    canvas.Font.Color = Ink;
+    canvas.Brush.Color = Fill;
+    canvas.TextOut(10, 10, "1");
+    EXPECT_EQ(target.Pixel(10, 10), Fill) << "the cell's top-left corner";
+    EXPECT_EQ(target.Pixel(9, 9), Paper);
+    int inked = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 30; ++x) inked += target.Pixel(x, y) == Ink;
+    EXPECT_GT(inked, 10) << "the digit is drawn in the font's colour";
+
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.TextOut(50, 10, "1");
+    EXPECT_EQ(target.Pixel(50, 10), Paper);
+}
+
+TEST(Bitmap, CopiesAreEqualUntilDrawnOnAndOutsideIsBlack)
+{
+    TBitmap original(8, 6, Fill);
+    TBitmap copy = original;
+    EXPECT_TRUE(copy == original);
+    EXPECT_EQ(copy.Width(), 8);
+    EXPECT_EQ(copy.Height(), 6);
+    TCanvas canvas(copy, [] {});
+    canvas.Brush.Color = Ink;
+    canvas.Pen.Color = Ink;
+    canvas.Rectangle(0, 0, 2, 2);
+    EXPECT_FALSE(copy == original);
+    EXPECT_EQ(original.Pixel(0, 0), Fill);
+    EXPECT_EQ(copy.Pixel(0, 0), Ink);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {8, 0}, {0, 6}}) EXPECT_EQ(original.Pixel(x, y), clBlack) << x << ", " << y;
+    EXPECT_TRUE(TBitmap().Empty());
+}
+
+TEST(Canvas, ReportsEveryDrawing)
+{
+    TBitmap target(20, 20, Paper);
+    int changes = 0;
+    TCanvas canvas(target, [&changes] { ++changes; });
+    canvas.Rectangle(1, 1, 5, 5);
+    canvas.Ellipse(1, 1, 5, 5);
+    canvas.TextOut(1, 1, "2");
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+// The program's narrow text on Windows is in the process's ANSI code page, as the system's A
+// functions and the C runtime take it; the W functions are reached through these conversions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring WideFromAnsi(std::string_view text);
+std::string AnsiFromWide(std::wstring_view text);
