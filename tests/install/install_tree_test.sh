@@ -6,13 +6,16 @@
 # program from another folder. Then the same with DESTDIR staging. Last, the metainfo of a
 # configuration that gives the project's and the screenshot's addresses carries them as given.
 #
-# Usage: install_tree_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID
+# Usage: install_tree_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID GENERATOR CXX_COMPILER
+# (the build's own generator and compiler: a machine set up for the build need not have others)
 set -uo pipefail
 
 cmake=$1
 source_dir=$2
 build_dir=$3
 app_id=$4
+generator=$5
+cxx_compiler=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -107,7 +110,7 @@ expect_file "$stage/usr/lib/vastrel/Vastrel.ini"
 homepage='https://example.org/vastrel/?from=software&centre=1'
 homepage_in_xml='https://example.org/vastrel/?from=software&amp;centre=1'
 screenshot='https://example.org/vastrel/main-window.png'
-"$cmake" -S "$source_dir" -B "$work/addresses" -DVASTREL_BUILD_TESTS=OFF -DVASTREL_BUILD_BENCHMARKS=OFF \
+"$cmake" -S "$source_dir" -B "$work/addresses" -G "$generator" "-DCMAKE_CXX_COMPILER=$cxx_compiler" -DVASTREL_BUILD_TESTS=OFF -DVASTREL_BUILD_BENCHMARKS=OFF \
   "-DVASTREL_METAINFO_HOMEPAGE=$homepage" "-DVASTREL_METAINFO_SCREENSHOT=$screenshot" >"$work/configure.log" 2>&1 ||
   fail "configuring with addresses: $(cat "$work/configure.log")"
 given=$work/addresses/dist/$app_id.metainfo.xml
