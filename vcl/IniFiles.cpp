@@ -1,6 +1,6 @@
 // Written by hand because no packaged INI library reproduces these lookup rules (see IniFiles.h).
 // One tokenizer splits the file, read in fixed-size chunks, into section lines and key lines and
-// hands the pieces to a reader: the lookup or the line listing. Lines are never assembled. The
+// hands the pieces to a reader: the lookup, the lookup of several keys or the line listing. Lines are never assembled. The
 // lookup compares names as they arrive, keeps at most 2048 bytes of the wanted value and stops
 // at the first match or where the wanted section ends.
 #include "vcl/IniFiles.h"
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
@@ -345,6 +346,128 @@ private:
     std::optional<std::string> result_;
 };
 
+// The lookup of several keys in one pass: each follows the single lookup's rules on its own, and
+// one value buffer serves them all, as only lines that some key wants are kept.
+class KeysLookUp {
+public:
+    explicit KeysLookUp(std::span<const TIniKey> keys)
+    {
+        wanted_.reserve(keys.size());
+        for (const TIniKey& key : keys) wanted_.emplace_back(key);
+        remaining_ = wanted_.size();
+    }
+
+    bool SectionStart(std::uint64_t)
+    {
+        bool anyOpen = false;
+        for (Wanted& w : wanted_) {
+            if (w.done) continue;
+            if (w.inSection) { // a later section of the same name is not seen
+                Finish(w);
+                continue;
+            }
+            w.section.Reset();
+            anyOpen = true;
+        }
+        return anyOpen;
+    }
+    bool SectionNameByte(char c)
+    {
+        bool anyLeft = false;
+        for (Wanted& w : wanted_) {
+            if (w.done || w.section.Failed()) continue;
+            w.section.Feed(c);
+            anyLeft = anyLeft || !w.section.Failed();
+        }
+        return anyLeft;
+    }
+    void SectionEnd()
+    {
+        for (Wanted& w : wanted_)
+            if (!w.done) w.inSection = w.section.Matches();
+    }
+
+    bool KeyStart(std::uint64_t)
+    {
+        bool anyInSection = false;
+        for (Wanted& w : wanted_) {
+            if (w.done || !w.inSection) continue;
+            w.key.Reset();
+            anyInSection = true;
+        }
+        return anyInSection;
+    }
+    bool KeyNameByte(char c)
+    {
+        bool anyLeft = false;
+        for (Wanted& w : wanted_) {
+            if (w.done || !w.inSection || w.key.Failed()) continue;
+            w.key.Feed(c);
+            anyLeft = anyLeft || !w.key.Failed();
+        }
+        return anyLeft;
+    }
+    bool KeyNameEnd(bool hasEquals)
+    {
+        bool anyWaiting = false;
+        for (Wanted& w : wanted_) {
+            if (w.done || !w.inSection || !w.key.Matches()) continue;
+            if (!hasEquals) { // a key without '=' has an empty value
+                w.result = std::string();
+                Finish(w);
+                continue;
+            }
+            w.waitsForValue = true;
+            anyWaiting = true;
+        }
+        value_.Clear();
+        return anyWaiting;
+    }
+    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
+    void ValueEnd()
+    {
+        const std::string value = value_.Value();
+        for (Wanted& w : wanted_) {
+            if (!w.waitsForValue) continue;
+            w.result = value;
+            Finish(w);
+        }
+    }
+
+    bool Done() const { return remaining_ == 0; }
+
+    std::vector<std::optional<std::string>> Results() const
+    {
+        std::vector<std::optional<std::string>> results;
+        results.reserve(wanted_.size());
+        for (const Wanted& w : wanted_) results.push_back(w.result);
+        return results;
+    }
+
+private:
+    struct Wanted {
+        explicit Wanted(const TIniKey& wanted) : section(wanted.Section), key(wanted.Key) {}
+
+        NameMatcher section;
+        NameMatcher key;
+        bool inSection = false;
+        bool waitsForValue = false;
+        bool done = false;
+        std::optional<std::string> result;
+    };
+
+    void Finish(Wanted& w)
+    {
+        w.done = true;
+        w.inSection = w.waitsForValue = false;
+        --remaining_;
+    }
+
+    std::vector<Wanted> wanted_;
+    std::size_t remaining_ = 0;
+    TrimmedText value_;
+};
+
 std::string Folded(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), FoldCase);
@@ -479,6 +602,13 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 {
     // An empty text is not a valid integer either, so it gives the default as well.
     return StrToIntDef(ReadString(section, key, std::string()), defaultValue);
+}
+
+std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIniKey> keys) const
+{
+    KeysLookUp lookUp(keys);
+    if (ScanFile(fileName_, lookUp).Code != TIniFileStatus::TCode::Read) return std::vector<std::optional<std::string>>(keys.size());
+    return lookUp.Results();
 }
 
 TIniFileStatus TIniFile::ReadLines(const std::function<void(const TIniLine&)>& visit) const
