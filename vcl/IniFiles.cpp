@@ -354,6 +354,7 @@ public:
     {
         wanted_.reserve(keys.size());
         for (const TIniKey& key : keys) wanted_.emplace_back(key);
+        candidates_.reserve(keys.size());
         remaining_ = wanted_.size();
     }
 
@@ -387,37 +388,37 @@ public:
             if (!w.done) w.inSection = w.section.Matches();
     }
 
+    // Only the keys still waiting in the current section are offered the line, and a key leaves the
+    // line's candidates at its name's first wrong byte.
     bool KeyStart(std::uint64_t)
     {
-        bool anyInSection = false;
+        candidates_.clear();
         for (Wanted& w : wanted_) {
             if (w.done || !w.inSection) continue;
             w.key.Reset();
-            anyInSection = true;
+            candidates_.push_back(&w);
         }
-        return anyInSection;
+        return !candidates_.empty();
     }
     bool KeyNameByte(char c)
     {
-        bool anyLeft = false;
-        for (Wanted& w : wanted_) {
-            if (w.done || !w.inSection || w.key.Failed()) continue;
-            w.key.Feed(c);
-            anyLeft = anyLeft || !w.key.Failed();
-        }
-        return anyLeft;
+        std::erase_if(candidates_, [c](Wanted* w) {
+            w->key.Feed(c);
+            return w->key.Failed();
+        });
+        return !candidates_.empty();
     }
     bool KeyNameEnd(bool hasEquals)
     {
         bool anyWaiting = false;
-        for (Wanted& w : wanted_) {
-            if (w.done || !w.inSection || !w.key.Matches()) continue;
+        for (Wanted* w : candidates_) {
+            if (!w->key.Matches()) continue;
             if (!hasEquals) { // a key without '=' has an empty value
-                w.result = std::string();
-                Finish(w);
+                w->result = std::string();
+                Finish(*w);
                 continue;
             }
-            w.waitsForValue = true;
+            w->waitsForValue = true;
             anyWaiting = true;
         }
         value_.Clear();
@@ -464,6 +465,7 @@ private:
     }
 
     std::vector<Wanted> wanted_;
+    std::vector<Wanted*> candidates_;
     std::size_t remaining_ = 0;
     TrimmedText value_;
 };
