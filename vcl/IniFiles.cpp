@@ -402,11 +402,13 @@ public:
     }
     bool KeyNameByte(char c)
     {
-        std::erase_if(candidates_, [c](Wanted* w) {
+        std::size_t kept = 0;
+        for (Wanted* w : candidates_) {
             w->key.Feed(c);
-            return w->key.Failed();
-        });
-        return !candidates_.empty();
+            if (!w->key.Failed()) candidates_[kept++] = w;
+        }
+        candidates_.resize(kept);
+        return kept != 0;
     }
     bool KeyNameEnd(bool hasEquals)
     {
