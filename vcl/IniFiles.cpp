@@ -360,6 +360,7 @@ public:
 
     bool SectionStart(std::uint64_t)
     {
+        sectionWanted_ = false;
         bool anyOpen = false;
         for (Wanted& w : wanted_) {
             if (w.done) continue;
@@ -384,8 +385,12 @@ public:
     }
     void SectionEnd()
     {
-        for (Wanted& w : wanted_)
-            if (!w.done) w.inSection = w.section.Matches();
+        sectionWanted_ = false;
+        for (Wanted& w : wanted_) {
+            if (w.done) continue;
+            w.inSection = w.section.Matches();
+            sectionWanted_ = sectionWanted_ || w.inSection;
+        }
     }
 
     // Only the keys still waiting in the current section are offered the line, and a key leaves the
@@ -393,6 +398,7 @@ public:
     bool KeyStart(std::uint64_t)
     {
         candidates_.clear();
+        if (!sectionWanted_) return false; // most lines of most files
         for (Wanted& w : wanted_) {
             if (w.done || !w.inSection) continue;
             w.key.Reset();
@@ -468,6 +474,7 @@ private:
 
     std::vector<Wanted> wanted_;
     std::vector<Wanted*> candidates_;
+    bool sectionWanted_ = false; // some key still waits in the current section
     std::size_t remaining_ = 0;
     TrimmedText value_;
 };
