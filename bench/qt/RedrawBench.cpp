@@ -1,6 +1,6 @@
 // The redraw on the real main window, shown offscreen, with the sample measurement file beside
-// the executable; against the least a redraw of the same size has to do: empty a picture and
-// fill it white.
+// the executable; against the pixels no drawing of the picture can avoid (the pixel floor), and
+// against emptying a picture and filling it white.
 #include "RatioReport.h"
 
 #include "main/Main.h"
