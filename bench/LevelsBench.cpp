@@ -1,4 +1,4 @@
-// Reading one angle's nine levels, against reading the same file's bytes nine times; and the reader
+// Reading one angle's nine levels, against reading the same file's bytes once and nine times; and the reader
 // on files with megabytes of other sections before the wanted ones: time per byte and peak memory.
 #include "RatioReport.h"
 
@@ -87,6 +87,11 @@ void NineLevels(benchmark::State& state, const std::string& path)
     state.counters["peak_heap_bytes"] = static_cast<double>(PeakHeapOfOneRead(path));
 }
 
+void FileBytesOnce(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) ReadFileOnce(path);
+}
+
 void FileBytesNineTimes(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state)
@@ -125,9 +130,11 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
 
     benchmark::RegisterBenchmark("NineLevels/sample", NineLevels, sample);
+    benchmark::RegisterBenchmark("FileBytesOnce/sample", FileBytesOnce, sample);
     benchmark::RegisterBenchmark("FileBytesNineTimes/sample", FileBytesNineTimes, sample);
     std::vector<TComparison> comparisons{
-        {"NineLevels/sample", "FileBytesNineTimes/sample", "", TLimitKind::Ratio, 2.0},
+        {"NineLevels/sample", "FileBytesOnce/sample", "", TLimitKind::Ratio, 1.5},
+        {"NineLevels/sample", "FileBytesNineTimes/sample", "", TLimitKind::Ratio, std::nullopt},
     };
 
     // Time should grow in proportion to the bytes passed over (constant bytes per second, a linear
@@ -140,7 +147,7 @@ int main(int argc, char** argv)
         NineLevels(state, path);
         const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
         state.SetComplexityN(bytes);
-        state.SetBytesProcessed(state.iterations() * 9 * bytes);
+        state.SetBytesProcessed(state.iterations() * bytes);
     })->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
     comparisons.push_back({"NineLevels/after_MB_of_other_sections/10", "NineLevels/sample", "peak_heap_bytes",
                            TLimitKind::Excess, 300.0 * 1024});

@@ -127,9 +127,10 @@ int main(int argc, char** argv)
 
     const TMedians program = MediansOf(starts[0]);
     const TMedians bare = MediansOf(starts[1]);
-    const double target = 1.2;
-    PrintComparison("time to first paint", "ms", program.Milliseconds, bare.Milliseconds, &target);
-    PrintComparison("peak memory", "KB", program.PeakKilobytes, bare.PeakKilobytes, &target);
+    const double timeTarget = 1.2;
+    const double memoryTarget = 1.15;
+    PrintComparison("time to first paint", "ms", program.Milliseconds, bare.Milliseconds, &timeTarget);
+    PrintComparison("peak memory", "KB", program.PeakKilobytes, bare.PeakKilobytes, &memoryTarget);
     PrintComparison("CPU time", "ms", program.CpuMilliseconds, bare.CpuMilliseconds, nullptr);
     return 0;
 }

@@ -2,6 +2,10 @@
 
 #include "vcl/IniFiles.h"
 #include "vcl/Paths.h"
+#include "vcl/SysUtils.h"
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,15 +29,21 @@ std::string GradationKey(int nominalLevel, const std::string& angleSuffix)
 
 TGradationLevels ReadGradationLevels(const std::string& path, const std::string& angleSuffix)
 {
-    const TIniFile file(path);
-    const auto level = [&](const char* section, int nominalLevel) {
-        return static_cast<std::uint8_t>(file.ReadInteger(section, GradationKey(nominalLevel, angleSuffix), MissingLevel));
+    std::array<TIniKey, 9> keys;
+    std::size_t next = 0;
+    for (const char* section : {"R", "G", "B"})
+        for (const int nominalLevel : NominalLevels) keys[next++] = TIniKey{section, GradationKey(nominalLevel, angleSuffix)};
+
+    // One pass finds what nine single reads would, at a ninth of the file's cost.
+    const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
+    const auto level = [&](std::size_t index) {
+        // As ReadInteger: an absent or empty value, or one that is no integer, gives the default.
+        return static_cast<std::uint8_t>(StrToIntDef(values[index].value_or(std::string()), MissingLevel));
     };
-    // Braced initialisation reads the nine values in the order written.
     return TGradationLevels{
-        level("R", 50), level("R", 150), level("R", 255),
-        level("G", 50), level("G", 150), level("G", 255),
-        level("B", 50), level("B", 150), level("B", 255),
+        level(0), level(1), level(2),
+        level(3), level(4), level(5),
+        level(6), level(7), level(8),
     };
 }
 

@@ -1,6 +1,6 @@
 // Written by hand because no packaged INI library reproduces these lookup rules (see IniFiles.h).
 // The line listing lies here; the value lookup is the platform's profile reader
-// (vcl/<platform>/IniFileReadString.cpp).
+// (vcl/<platform>/IniFileLookUp.cpp).
 #include "vcl/IniFiles.h"
 
 #include "vcl/IniScan.h"

@@ -23,17 +23,24 @@
 // - A NUL byte ends the content of its line, as a C string would end there: the rest of that line
 //   up to its end is ignored.
 //
+// ReadValues looks several values up in one pass over the file, each under the rules above, as if
+// each had been read alone at the same moment; the pass ends once every value is found.
+//
 // ReadLines hands every section line and key line to a visitor, split by the same code as the
 // lookups, for tools that explain a file; the program itself only looks values up.
 //
-// Making a reader does not touch the file. Every read opens the file anew, streams it and closes it;
-// the file is never written, created or locked. Only regular files are read: a missing or unreadable
-// file, a directory, a FIFO or a device gives the default value, so a read never blocks.
+// Making a reader does not touch the file. Every read opens the file anew, streams it and closes it,
+// and keeps nothing of it for the next read; the file is never written, created or locked. Only
+// regular files are read: a missing or unreadable file, a directory, a FIFO or a device gives the
+// default value, so a read never blocks.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 // One section line or key line of a file, as the lookups see it.
 struct TIniLine {
@@ -48,6 +55,12 @@ struct TIniLine {
     // this is the line a lookup of its section and key finds (the first of its name in a
     // section that counts). Keys before the first section never count.
     bool Counts = false;
+};
+
+// A value to look up: its section and its key.
+struct TIniKey {
+    std::string Section;
+    std::string Key;
 };
 
 // How a pass over the file went.
@@ -69,6 +82,10 @@ public:
     // The value of the key as decimal or hexadecimal integer text; defaultValue when it is absent,
     // empty or not a valid integer.
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+
+    // The values of the keys, in their order, from one pass over the file: each as ReadString gives
+    // it, or std::nullopt where ReadString gives its default.
+    std::vector<std::optional<std::string>> ReadValues(std::span<const TIniKey> keys) const;
 
     // Every section line and key line, in file order. Lines holding only blanks, and lines whose
     // first non-blank character is a NUL byte, are neither.

@@ -1,6 +1,6 @@
 // The redraw on the real main window, shown offscreen, with the sample measurement file beside
-// the executable; against the least a redraw of the same size has to do: empty a picture and
-// fill it white.
+// the executable; against the pixels no drawing of the picture can avoid (the pixel floor), and
+// against emptying a picture and filling it white.
 #include "RatioReport.h"
 
 #include "main/Main.h"
@@ -25,12 +25,12 @@ namespace {
 struct TPictureSize {
     int Width;
     int Height;
-    std::optional<double> Target; // largest ratio to the white picture aimed at
+    std::optional<double> Target; // largest ratio to the pixel floor aimed at
     std::string Name() const { return std::to_string(Width) + "x" + std::to_string(Height); }
 };
 
-// The designed size, where reading the file weighs most, a full-HD and a 4K screen.
-const TPictureSize PictureSizes[] = {{443, 435, 3.0}, {1920, 1080, std::nullopt}, {3840, 2160, 1.5}};
+// The designed size, where reading the file and the numbers weigh most, a full-HD and a 4K screen.
+const TPictureSize PictureSizes[] = {{443, 435, 2.0}, {1920, 1080, 1.2}, {3840, 2160, 1.2}};
 
 // Grows the window until its picture control has the wanted size (the window cannot be made
 // smaller than designed, and the designed size is the smallest wanted).
@@ -107,7 +107,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("WhitePicture/" + size.Name()).c_str(), WhitePicture, size)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PixelFloor/" + size.Name()).c_str(), PixelFloor, size)->Unit(benchmark::kMicrosecond);
-        comparisons.push_back({"Redraw/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, size.Target});
+        comparisons.push_back({"Redraw/" + size.Name(), "PixelFloor/" + size.Name(), "", TLimitKind::Ratio, size.Target});
+        comparisons.push_back({"Redraw/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
         comparisons.push_back({"PixelFloor/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
     }
     return RunBenchmarksWithComparisons(argc, argv, comparisons);

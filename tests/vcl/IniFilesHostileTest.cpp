@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,36 @@ TEST(IniFileHostile, EveryReadSeesTheFileAsItIsNow)
 
     std::filesystem::remove(path);
     EXPECT_EQ(file.ReadInteger("R", "key", 200), 200) << "removed";
+}
+
+// Special files (FIFOs, devices, links) reach the one pass through the same opening as single reads.
+TEST(IniFileHostile, OnePassOverSeveralKeysAgreesWithSingleReads)
+{
+    const TempDir dir;
+    std::filesystem::create_directory(dir.Path("directory.ini"));
+    std::string large;
+    for (int line = 0; large.size() < 10u << 20; ++line) large += "[S" + std::to_string(line) + "]\nkey=" + std::to_string(line) + "\n";
+    const std::string line(1 << 20, 'x');
+    const std::vector<std::string> paths = {
+        dir.Path("directory.ini"),
+        dir.Path("missing.ini"),
+        dir.Write("empty.ini", ""),
+        dir.Write("garbage.ini", Garbage(1 << 20)),
+        dir.Write("garbage_then_section.ini", Garbage(1 << 20) + ValidTail),
+        dir.Write("nul_bytes_then_section.ini", std::string(1 << 20, '\0') + ValidTail),
+        dir.Write("long_line_before.ini", line + ValidTail),
+        dir.Write("long_line_inside.ini", "[R]\n" + line + "\nkey=5\n"),
+        dir.Write("large.ini", large + "[R]\nkey=5"),
+        dir.Write("section_twice.ini", "[R]\nother=1\n[S1]\nkey=7\n[r]\nkey=6\n"),
+    };
+    const std::vector<TIniKey> keys = {{"R", "key"}, {"r", "KEY"}, {"S1", "key"}, {"S1000", "key"}, {"R", "absent"}, {"absent", "key"}};
+    for (const std::string& path : paths) {
+        const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
+        ASSERT_EQ(values.size(), keys.size()) << path;
+        for (std::size_t index = 0; index < keys.size(); ++index)
+            EXPECT_EQ(values[index].value_or("<default>"), TIniFile(path).ReadString(keys[index].Section, keys[index].Key, "<default>"))
+                << path << " [" << keys[index].Section << "] " << keys[index].Key;
+    }
 }
 
 } // namespace

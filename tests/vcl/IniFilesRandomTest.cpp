@@ -1,6 +1,6 @@
 // The streaming reader against a plain reading of the same rules over the whole file in memory,
 // on random files made of the bytes the rules care about, some placed across the first read boundary:
-// the lookups, and the line listing with the lines that count.
+// the lookups, the lookup of several keys in one pass, and the line listing with the lines that count.
 #include "vcl/IniFiles.h"
 
 #include "support/PlainIniLookUp.h"
@@ -137,6 +137,26 @@ TEST(IniFileReadString, AgreesWithAPlainReadingOfTheRules)
             const std::optional<std::string> expected = PlainLookUp(file, section, key, ReadersBareKey);
             const std::string value = TIniFile(path).ReadString(section, key, "<default>");
             ASSERT_EQ(value, expected.value_or("<default>")) << "round " << round << " [" << section << "] " << key;
+        }
+    }
+}
+
+TEST(IniFileReadValues, AgreesWithOneLookUpPerKey)
+{
+    // Sections and keys the pieces can spell, twice in another case, once twice over.
+    const std::vector<TIniKey> keys = {{"R", "ka"}, {"r", "K"}, {"R", "7"}, {"k", "ka"}, {"K", "KA"},
+                                       {"R", "ka"}, {"7", "k"}, {"r", ";"}, {"absent", "ka"}};
+    const TempDir dir;
+    RandomFile random(31337);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string file = random.Make(round % 2 == 1);
+        const std::string path = dir.Write("random.ini", file);
+        const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
+        ASSERT_EQ(values.size(), keys.size());
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            const std::string single = TIniFile(path).ReadString(keys[index].Section, keys[index].Key, "<default>");
+            ASSERT_EQ(values[index].value_or("<default>"), single)
+                << "round " << round << " [" << keys[index].Section << "] " << keys[index].Key;
         }
     }
 }

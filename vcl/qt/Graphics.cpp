@@ -4,8 +4,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -73,6 +78,46 @@ struct TCanvas::THandle {
     QFontMetrics Metrics;
 };
 
+namespace {
+
+// A text laid out and shaped once: its glyphs with their places relative to the baseline's start,
+// and its advance.
+struct ShapedText {
+    QList<QGlyphRun> Runs;
+    int Advance;
+};
+
+// The picture draws the same few numbers at every redraw; laying out and shaping them again each
+// time cost half of a small redraw. Shaped texts are kept per font name, pixel size and text; the
+// number of them is bounded so that a program drawing ever new texts does not grow without end.
+// The store is never destroyed: the fonts it holds must not be released at exit, after the
+// application has taken down the font database they came from.
+const ShapedText& Shaped(const std::string& fontName, int pixelSize, const QFont& font, const QFontMetrics& metrics,
+                         const std::string& text)
+{
+    constexpr std::size_t MaxKept = 256;
+    static auto& kept = *new std::map<std::tuple<std::string, int, std::string>, ShapedText>;
+    const auto key = std::make_tuple(fontName, pixelSize, text);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= MaxKept) kept.clear();
+
+    const QString line = QString::fromStdString(text);
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    const qreal baseline = textLine.isValid() ? textLine.y() + textLine.ascent() : 0;
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) position.ry() -= baseline;
+        run.setPositions(positions);
+    }
+    return kept.emplace(key, ShapedText{std::move(runs), metrics.horizontalAdvance(line)}).first->second;
+}
+
+} // namespace
+
 TCanvas::TCanvas(TBitmap& target, std::function<void()> changed, double pixelsPerInch)
     : target_(target), changed_(std::move(changed)), pixelsPerInch_(pixelsPerInch)
 {
@@ -121,13 +166,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         font.setPixelSize(FontPixelSize());
         handle_.reset(new THandle{Font.Name, Font.Size, font, QFontMetrics(font)});
     }
-    const QString line = QString::fromStdString(text);
+    const ShapedText& shaped = Shaped(Font.Name, FontPixelSize(), handle_->Font, handle_->Metrics, text);
 
     QPainter painter(&target_.Handle().Image);
     if (Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(x, y, handle_->Metrics.horizontalAdvance(line), handle_->Metrics.height()), ToQColor(Brush.Color));
-    painter.setFont(handle_->Font);
+        painter.fillRect(QRect(x, y, shaped.Advance, handle_->Metrics.height()), ToQColor(Brush.Color));
     painter.setPen(ToQColor(Font.Color));
-    painter.drawText(x, y + handle_->Metrics.ascent(), line);
+    const QPointF baselineStart(x, y + handle_->Metrics.ascent());
+    for (const QGlyphRun& run : shaped.Runs) painter.drawGlyphRun(baselineStart, run);
     changed_();
 }

@@ -1,0 +1,264 @@
+// On POSIX systems the program's own streaming reader is the profile reader. It compares names as
+// they arrive, keeps at most 2048 bytes of the wanted value and stops at the first match or where
+// the wanted section ends; the lookup of several keys does the same for each in one pass.
+#include "vcl/IniFiles.h"
+
+#include "vcl/IniScan.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace ini_scan;
+
+// Compares a name arriving byte by byte with the wanted name, ignoring the arriving name's
+// surrounding blanks and ASCII letter case.
+class NameMatcher {
+public:
+    explicit NameMatcher(std::string_view wanted) : wanted_(wanted) {}
+
+    void Reset() { *this = NameMatcher(wanted_); }
+
+    void Feed(char c)
+    {
+        if (failed_) return;
+        if (IsBlank(c)) {
+            if (matched_ == 0) return; // leading blank
+            if (matched_ < wanted_.size() && wanted_[matched_] == c) ++matched_;
+            else unmatchedBlank_ = true; // fine only if it turns out to be trailing
+            return;
+        }
+        if (unmatchedBlank_ || matched_ == wanted_.size() || FoldCase(wanted_[matched_]) != FoldCase(c)) {
+            failed_ = true;
+            return;
+        }
+        matchedWithoutTrailingBlanks_ = ++matched_;
+    }
+
+    bool Failed() const { return failed_; }
+    bool Matches() const { return !failed_ && matchedWithoutTrailingBlanks_ == wanted_.size(); }
+
+private:
+    std::string_view wanted_;
+    std::size_t matched_ = 0; // bytes of wanted_ matched so far, blanks included
+    std::size_t matchedWithoutTrailingBlanks_ = 0;
+    bool unmatchedBlank_ = false;
+    bool failed_ = false;
+};
+
+// The lookup: the first line of the key in the first section of the name.
+class KeyLookUp {
+public:
+    KeyLookUp(std::string_view section, std::string_view key) : section_(section), key_(key) {}
+
+    bool SectionStart(std::uint64_t)
+    {
+        if (inWantedSection_) { // a later section of the same name is not seen
+            done_ = true;
+            return false;
+        }
+        section_.Reset();
+        return true;
+    }
+    bool SectionNameByte(char c)
+    {
+        section_.Feed(c);
+        return !section_.Failed();
+    }
+    void SectionEnd() { inWantedSection_ = section_.Matches(); }
+
+    bool KeyStart(std::uint64_t)
+    {
+        key_.Reset();
+        return inWantedSection_;
+    }
+    bool KeyNameByte(char c)
+    {
+        key_.Feed(c);
+        return !key_.Failed();
+    }
+    bool KeyNameEnd(bool hasEquals)
+    {
+        if (!key_.Matches()) return false;
+        if (!hasEquals) { // a key without '=' has an empty value
+            result_ = std::string();
+            done_ = true;
+        }
+        return hasEquals;
+    }
+    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
+    void ValueEnd()
+    {
+        result_ = value_.Value();
+        done_ = true;
+    }
+
+    bool Done() const { return done_; }
+    const std::optional<std::string>& Result() const { return result_; }
+
+private:
+    NameMatcher section_;
+    NameMatcher key_;
+    TrimmedText value_;
+    bool inWantedSection_ = false;
+    bool done_ = false;
+    std::optional<std::string> result_;
+};
+
+// The lookup of several keys in one pass: each follows the single lookup's rules on its own, and
+// one value buffer serves them all, as only lines that some key wants are kept.
+class KeysLookUp {
+public:
+    explicit KeysLookUp(std::span<const TIniKey> keys)
+    {
+        wanted_.reserve(keys.size());
+        for (const TIniKey& key : keys) wanted_.emplace_back(key);
+        candidates_.reserve(keys.size());
+        remaining_ = wanted_.size();
+    }
+
+    bool SectionStart(std::uint64_t)
+    {
+        sectionWanted_ = false;
+        bool anyOpen = false;
+        for (Wanted& w : wanted_) {
+            if (w.done) continue;
+            if (w.inSection) { // a later section of the same name is not seen
+                Finish(w);
+                continue;
+            }
+            w.section.Reset();
+            anyOpen = true;
+        }
+        return anyOpen;
+    }
+    bool SectionNameByte(char c)
+    {
+        bool anyLeft = false;
+        for (Wanted& w : wanted_) {
+            if (w.done || w.section.Failed()) continue;
+            w.section.Feed(c);
+            anyLeft = anyLeft || !w.section.Failed();
+        }
+        return anyLeft;
+    }
+    void SectionEnd()
+    {
+        sectionWanted_ = false;
+        for (Wanted& w : wanted_) {
+            if (w.done) continue;
+            w.inSection = w.section.Matches();
+            sectionWanted_ = sectionWanted_ || w.inSection;
+        }
+    }
+
+    // Only the keys still waiting in the current section are offered the line, and a key leaves the
+    // line's candidates at its name's first wrong byte.
+    bool KeyStart(std::uint64_t)
+    {
+        candidates_.clear();
+        if (!sectionWanted_) return false; // most lines of most files
+        for (Wanted& w : wanted_) {
+            if (w.done || !w.inSection) continue;
+            w.key.Reset();
+            candidates_.push_back(&w);
+        }
+        return !candidates_.empty();
+    }
+    bool KeyNameByte(char c)
+    {
+        std::size_t kept = 0;
+        for (Wanted* w : candidates_) {
+            w->key.Feed(c);
+            if (!w->key.Failed()) candidates_[kept++] = w;
+        }
+        candidates_.resize(kept);
+        return kept != 0;
+    }
+    bool KeyNameEnd(bool hasEquals)
+    {
+        bool anyWaiting = false;
+        for (Wanted* w : candidates_) {
+            if (!w->key.Matches()) continue;
+            if (!hasEquals) { // a key without '=' has an empty value
+                w->result = std::string();
+                Finish(*w);
+                continue;
+            }
+            w->waitsForValue = true;
+            anyWaiting = true;
+        }
+        value_.Clear();
+        return anyWaiting;
+    }
+    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
+    void ValueEnd()
+    {
+        const std::string value = value_.Value();
+        for (Wanted& w : wanted_) {
+            if (!w.waitsForValue) continue;
+            w.result = value;
+            Finish(w);
+        }
+    }
+
+    bool Done() const { return remaining_ == 0; }
+
+    std::vector<std::optional<std::string>> Results() const
+    {
+        std::vector<std::optional<std::string>> results;
+        results.reserve(wanted_.size());
+        for (const Wanted& w : wanted_) results.push_back(w.result);
+        return results;
+    }
+
+private:
+    struct Wanted {
+        explicit Wanted(const TIniKey& wanted) : section(wanted.Section), key(wanted.Key) {}
+
+        NameMatcher section;
+        NameMatcher key;
+        bool inSection = false;
+        bool waitsForValue = false;
+        bool done = false;
+        std::optional<std::string> result;
+    };
+
+    void Finish(Wanted& w)
+    {
+        w.done = true;
+        w.inSection = w.waitsForValue = false;
+        --remaining_;
+    }
+
+    std::vector<Wanted> wanted_;
+    std::vector<Wanted*> candidates_;
+    bool sectionWanted_ = false; // some key still waits in the current section
+    std::size_t remaining_ = 0;
+    TrimmedText value_;
+};
+
+std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
+{
+    KeyLookUp lookUp(section, key);
+    if (ScanFile(fileName, lookUp).Code != TIniFileStatus::TCode::Read) return std::nullopt;
+    return lookUp.Result();
+}
+
+} // namespace
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const
+{
+    return LookUp(fileName_, section, key).value_or(defaultValue);
+}
+
+std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIniKey> keys) const
+{
+    KeysLookUp lookUp(keys);
+    if (ScanFile(fileName_, lookUp).Code != TIniFileStatus::TCode::Read) return std::vector<std::optional<std::string>>(keys.size());
+    return lookUp.Results();
+}

@@ -1,0 +1,50 @@
+// On Windows the system's profile reader looks values up, as every Windows program reading an
+// initialisation file does; where its rules differ from those in IniFiles.h, Windows' rules hold.
+#include "vcl/IniFiles.h"
+
+#include "vcl/win32/AnsiText.h"
+
+#include <windows.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace {
+
+// The value as GetPrivateProfileStringA returns it (in the process's ANSI code page), or nothing
+// where the file, section or key is absent.
+std::optional<std::string> LookUp(const std::string& fileName, const std::string& section, const std::string& key)
+{
+    // A relative name would be looked for in the Windows folder, so the reader gets the absolute path.
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(WideFromAnsi(fileName)), failed);
+    if (failed) return std::nullopt;
+    // A value never holds a line end, so a default of one tells an absent key from any value, and
+    // the caller's default can come back exactly as given, whatever the code page can show.
+    static constexpr wchar_t Absent[] = L"\n";
+    std::array<wchar_t, 2048> value{};
+    const DWORD length = ::GetPrivateProfileStringW(WideFromAnsi(section).c_str(), WideFromAnsi(key).c_str(), Absent, value.data(),
+                                                    static_cast<DWORD>(value.size()), absolute.c_str());
+    const std::wstring_view found(value.data(), length);
+    if (found == Absent) return std::nullopt;
+    return AnsiFromWide(found);
+}
+
+} // namespace
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const
+{
+    return LookUp(fileName_, section, key).value_or(defaultValue);
+}
+
+// The system's reader has no lookup of several keys: one lookup each, as Windows programs read them.
+std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIniKey> keys) const
+{
+    std::vector<std::optional<std::string>> values;
+    values.reserve(keys.size());
+    for (const TIniKey& key : keys) values.push_back(LookUp(fileName_, key.Section, key.Key));
+    return values;
+}
