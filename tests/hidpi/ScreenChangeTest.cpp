@@ -25,6 +25,12 @@ protected:
         ASSERT_EQ(QtWidget(*form_)->windowHandle()->screen()->name(), "standard");
         redraws_ = std::make_unique<TEventCounter>(form_->OnResize);
     }
+    // The counter listens to the form's event, so it goes first.
+    void TearDown() override
+    {
+        redraws_.reset();
+        MainWindowTest::TearDown();
+    }
 
     void MoveTo(const QString& screenName)
     {
