@@ -20,10 +20,32 @@ constexpr Extended DiscFactor = 0.55L;
 constexpr Extended SwatchFactor = 0.27L;
 constexpr Extended SwatchStep = 3.14159265358979323846264338327950288L / 6; // pi/6
 
-// Round to the nearest integer, a tie going to the even neighbour.
+// Round to the nearest integer, a tie going to the even neighbour. rintl rounds in the current
+// mode, which is the default, to nearest even; unlike nearbyintl it need not save and restore the
+// floating-point environment, which cost more than the rest of a swatch's arithmetic.
 std::int32_t RoundHalfEven(Extended value)
 {
-    return static_cast<std::int32_t>(std::nearbyintl(value)); // the default rounding mode is to nearest even
+    return static_cast<std::int32_t>(std::rintl(value));
+}
+
+struct SineAndCosine {
+    Extended Sine;
+    Extended Cosine;
+};
+
+// The sine and cosine of each swatch's angle, the same for every picture: the angle is kept as a
+// double, as the swatch loop stores it, before they are taken in extended precision.
+const std::array<SineAndCosine, SwatchCount>& SwatchAngles()
+{
+    static const std::array<SineAndCosine, SwatchCount> angles = [] {
+        std::array<SineAndCosine, SwatchCount> table;
+        for (int index = 0; index < SwatchCount; ++index) {
+            const double theta = static_cast<double>(index * SwatchStep);
+            table[static_cast<std::size_t>(index)] = {std::sin(Extended(theta)), std::cos(Extended(theta))};
+        }
+        return table;
+    }();
+    return angles;
 }
 
 } // namespace
@@ -57,11 +79,10 @@ TRingGeometry RingGeometryFor(std::int32_t width, std::int32_t height)
 
 TSwatchPlace SwatchPlace(const TRingGeometry& g, int index)
 {
-    // The angle is kept as a double, as the swatch loop stores it, before sine and cosine.
-    const double theta = static_cast<double>(index * SwatchStep);
+    const SineAndCosine& angle = SwatchAngles().at(static_cast<std::size_t>(index));
     TSwatchPlace place;
-    place.dy = RoundHalfEven(std::sin(Extended(theta)) * g.RingRadius);
-    place.dx = RoundHalfEven(std::cos(Extended(theta)) * g.RingRadius);
+    place.dy = RoundHalfEven(angle.Sine * g.RingRadius);
+    place.dx = RoundHalfEven(angle.Cosine * g.RingRadius);
     const std::int32_t x = g.CenterX + place.dx;
     const std::int32_t y = g.CenterY - place.dy;
     const Extended half = Extended(g.SwatchSize) / 2;

@@ -31,7 +31,23 @@ void TControl::SetParent(TWinControl* parent)
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     bounds_ = Bounds(left, top, width, height);
+    sizeDue_ = false;
     peer_->SetBounds(bounds_);
+}
+
+void TControl::ContentChanged()
+{
+    sizeDue_ = true;
+    if (Showing()) ApplyDueSize();
+}
+
+void TControl::ApplyDueSize() const
+{
+    sizeDue_ = false;
+    if (const std::optional<TSize> size = ContentSize()) {
+        bounds_ = Bounds(bounds_.Left, bounds_.Top, size->Width, size->Height);
+        peer_->SetBounds(bounds_);
+    }
 }
 
 void TControl::SetAlign(TAlign align)
@@ -43,6 +59,11 @@ void TControl::SetVisible(bool visible)
 {
     visible_ = visible;
     peer_->SetVisible(visible);
+}
+
+bool TControl::Showing() const
+{
+    return visible_ && parent_ && parent_->Showing();
 }
 
 TColor TControl::Color() const
@@ -83,6 +104,14 @@ void TWinControl::FontChanged()
 {
     for (TControl* control : controls_)
         if (control->ParentFont()) control->FontChanged();
+}
+
+void TWinControl::ApplyDueSizes()
+{
+    for (TControl* control : controls_) {
+        if (control->sizeDue_) control->ApplyDueSize();
+        if (auto* container = dynamic_cast<TWinControl*>(control)) container->ApplyDueSizes();
+    }
 }
 
 void TWinControl::AlignControls()

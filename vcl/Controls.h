@@ -7,6 +7,7 @@
 #include "vcl/Types.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TControlPeer;
@@ -26,12 +27,18 @@ public:
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
 
-    // Left, Top, Width and Height in pixels within the parent.
-    int Left() const { return bounds_.Left; }
-    int Top() const { return bounds_.Top; }
-    int Width() const { return bounds_.Width(); }
-    int Height() const { return bounds_.Height(); }
-    const TRect& BoundsRect() const { return bounds_; }
+    // Left, Top, Width and Height in pixels within the parent. A size that follows the content
+    // and is due (see ContentChanged) is worked out first.
+    int Left() const { return BoundsRect().Left; }
+    int Top() const { return BoundsRect().Top; }
+    int Width() const { return BoundsRect().Width(); }
+    int Height() const { return BoundsRect().Height(); }
+    const TRect& BoundsRect() const
+    {
+        if (sizeDue_) ApplyDueSize();
+        return bounds_;
+    }
+    // An explicit size wins over one the content asked for before.
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -43,6 +50,8 @@ public:
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Whether the control is on the screen: visible, on a parent that is.
+    virtual bool Showing() const;
 
     // The background; the system's button face until one is set (or the parent's colour while
     // ParentColor holds).
@@ -64,12 +73,24 @@ protected:
     // The font in use changed: an own one was set, or the parent's changed while ParentFont holds.
     virtual void FontChanged();
 
+    // What the control shows changed in a way that may change the size it needs (a label's text
+    // or font). Measuring text loads fonts, so the size is worked out only when it is needed:
+    // when it is asked for, when the window lays its controls out or is shown, and at once if
+    // the control is on the screen already.
+    void ContentChanged();
+    // The size the content needs, or none to keep the size as it is.
+    virtual std::optional<TSize> ContentSize() const { return std::nullopt; }
+
 private:
     friend class TWinControl;
 
+    // Logically const: the size was only waiting to be worked out.
+    void ApplyDueSize() const;
+
     std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
-    TRect bounds_;
+    mutable TRect bounds_;
+    mutable bool sizeDue_ = false;
     TAlign align_ = TAlign::alNone;
     bool visible_ = true;
     TColor color_ = clBtnFace;
@@ -92,6 +113,8 @@ public:
     // Places the aligned children inside AlignRect, left columns first, then the client, and
     // does the same inside every child.
     void AlignControls();
+    // Works out the due sizes of every control inside (see ContentChanged).
+    void ApplyDueSizes();
 
 protected:
     void FontChanged() override;

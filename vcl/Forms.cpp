@@ -61,6 +61,7 @@ void TForm::DoCreate()
 void TForm::Resized()
 {
     if (!created_) return; // size changes while the description loads raise nothing
+    ApplyDueSizes();
     AlignControls();
     Resize();
 }
@@ -72,6 +73,7 @@ void TForm::Resize()
 
 void TForm::Show()
 {
+    ApplyDueSizes();
     formPeer_->Show();
 }
 
@@ -87,6 +89,7 @@ bool TForm::Showing() const
 
 int TForm::ShowModal()
 {
+    ApplyDueSizes();
     formPeer_->ShowModal();
     return 0;
 }

@@ -50,10 +50,12 @@ public:
     // Raises the form's own size-change event, as a real change of size does, and as a move to
     // a screen of another pixel density does.
     void Resize();
+    // Show and ShowModal work out the controls' due sizes (see TControl::ContentChanged) before
+    // the window appears.
     void Show();
     void Close();
     // Whether the window is on the screen (the user may have closed it).
-    bool Showing() const;
+    bool Showing() const override;
     // Shows the form and returns when it is closed; other windows take no input meanwhile.
     int ShowModal();
 
@@ -62,8 +64,9 @@ public:
     void DoCreate();
     bool Created() const { return created_; }
 
-    // The backend reports that the window's client area has a new size: the aligned controls
-    // follow, then OnResize is raised (not while the description loads).
+    // The backend reports that the window's client area has a new size: the controls' due sizes
+    // are worked out, the aligned controls follow, then OnResize is raised (not while the
+    // description loads).
     void Resized();
 
     TNotifyEvent OnCreate;

@@ -25,7 +25,7 @@ public:
     explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
 
     bool SectionStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Section, lineNumber); }
-    bool SectionNameByte(char c) { return FeedName(c); }
+    bool SectionNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
     void SectionEnd()
     {
         TakeName();
@@ -36,7 +36,7 @@ public:
     }
 
     bool KeyStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Key, lineNumber); }
-    bool KeyNameByte(char c) { return FeedName(c); }
+    bool KeyNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
     bool KeyNameEnd(bool hasEquals)
     {
         TakeName();
@@ -63,9 +63,9 @@ private:
         value_.Clear();
         return true;
     }
-    bool FeedName(char c)
+    bool FeedName(const char* begin, const char* end)
     {
-        name_.Feed(&c, &c + 1);
+        name_.Feed(begin, end);
         return true;
     }
     void TakeName()

@@ -108,15 +108,17 @@ private:
 // Walks the file's bytes chunk by chunk, line by line, and hands the parts of each section line
 // and key line to a Reader, which may pass over the rest of a line and may end the walk:
 //   bool SectionStart(std::uint64_t lineNumber);  false: pass over the line
-//   bool SectionNameByte(char c);                 false: pass over the rest of the line
+//   bool SectionNamePart(const char* begin, const char* end, bool last);  false: pass over the rest of the line
 //   void SectionEnd();                            the name is complete
 //   bool KeyStart(std::uint64_t lineNumber);
-//   bool KeyNameByte(char c);
+//   bool KeyNamePart(const char* begin, const char* end, bool last);
 //   bool KeyNameEnd(bool hasEquals);              false: the value is not wanted
 //   void ValuePart(const char* begin, const char* end);
 //   void ValueEnd();
 //   bool Done() const;                            true: the walk ends
-// Names go byte by byte so that a lookup can give up on a name at its first wrong byte.
+// A name or value that lies within one chunk comes as one part, so that a lookup compares whole
+// names; one that runs across chunks comes in one part per chunk. A name part is last when the
+// name is known to end with it.
 template <class Reader>
 class LineTokenizer {
 public:
@@ -151,9 +153,6 @@ public:
 private:
     enum class State { LineStart, SectionName, KeyName, Value, SkipLine };
 
-    static bool EndsSectionName(char c) { return c == ']' || c == '\0' || IsLineEnd(c); }
-    static bool EndsKeyName(char c) { return c == '=' || c == '\0' || IsLineEnd(c); }
-
     // Every line end passes through here, where the lines are counted.
     const char* LineStart(const char* p)
     {
@@ -184,15 +183,24 @@ private:
         return lineEnd;
     }
 
+    // Where a name that starts at p ends: at the delimiter, at a NUL byte or at the line's end
+    // (the chunk's end if the line goes on in the next chunk).
+    const char* NameEnd(const char* p, char delimiter)
+    {
+        const char* lineEnd = lineEnds_.Next(p);
+        const void* found = std::memchr(p, delimiter, static_cast<std::size_t>(lineEnd - p));
+        const char* stop = found ? static_cast<const char*>(found) : lineEnd;
+        const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(stop - p));
+        return nul ? static_cast<const char*>(nul) : stop;
+    }
+
     // A section's name ends at ']', at a NUL byte or at the line's end.
     const char* SectionName(const char* p, const char* end)
     {
-        const char* stop = p;
-        for (; stop != end && !EndsSectionName(*stop); ++stop) {
-            if (!reader_.SectionNameByte(*stop)) {
-                state_ = State::SkipLine;
-                return stop;
-            }
+        const char* stop = NameEnd(p, ']');
+        if (stop != p && !reader_.SectionNamePart(p, stop, stop != end)) {
+            state_ = State::SkipLine;
+            return stop;
         }
         if (stop == end) return stop;
         reader_.SectionEnd();
@@ -202,12 +210,10 @@ private:
     // A key's name ends at '=', at a NUL byte or at the line's end; only '=' gives it a value.
     const char* KeyName(const char* p, const char* end)
     {
-        const char* stop = p;
-        for (; stop != end && !EndsKeyName(*stop); ++stop) {
-            if (!reader_.KeyNameByte(*stop)) {
-                state_ = State::SkipLine;
-                return stop;
-            }
+        const char* stop = NameEnd(p, '=');
+        if (stop != p && !reader_.KeyNamePart(p, stop, stop != end)) {
+            state_ = State::SkipLine;
+            return stop;
         }
         if (stop == end) return stop;
         const bool hasEquals = *stop == '=';

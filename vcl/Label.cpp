@@ -15,18 +15,17 @@ void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     text_ = CodePage1251ToUtf8(caption.substr(0, caption.find('\0')));
-    AdjustBounds();
+    ContentChanged();
     Peer().Invalidate();
 }
 
 void TLabel::FontChanged()
 {
-    AdjustBounds();
+    ContentChanged();
 }
 
-void TLabel::AdjustBounds()
+std::optional<TSize> TLabel::ContentSize() const
 {
-    if (text_.empty()) return;
-    const TSize extent = labelPeer_->TextExtent(text_);
-    SetBounds(Left(), Top(), extent.Width, extent.Height);
+    if (text_.empty()) return std::nullopt;
+    return labelPeer_->TextExtent(text_);
 }

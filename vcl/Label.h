@@ -4,6 +4,7 @@
 
 #include "vcl/Controls.h"
 
+#include <optional>
 #include <string>
 
 class TLabelPeer;
@@ -15,7 +16,8 @@ public:
 
     // Single-byte text shown through code page 1251, up to its first zero byte. "&" underlines
     // the character after it and "&&" shows one "&". A label given a text that shows anything
-    // becomes as wide as the text and one line high; an empty one keeps its size. No wrapping.
+    // becomes as wide as the text and one line high, once its size is needed (see
+    // TControl::ContentChanged); an empty one keeps its size. No wrapping.
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return caption_; }
     // The shown text in UTF-8 with its accelerator marks, as converted from the caption.
@@ -23,10 +25,9 @@ public:
 
 protected:
     void FontChanged() override;
+    std::optional<TSize> ContentSize() const override;
 
 private:
-    void AdjustBounds();
-
     TLabelPeer* labelPeer_;
     std::string caption_;
     std::string text_;

@@ -72,7 +72,8 @@ public:
     virtual ~TApplicationPeer() = default;
     // Font fallbacks for the names the descriptions use, and the program's icon for every window.
     virtual void Initialize() = 0;
-    // Shows the main form and dispatches events until it closes; returns the exit code.
+    // Shows the main form through TForm::Show (which works out its controls' due sizes first) and
+    // dispatches events until it closes; returns the exit code.
     virtual int Run(TForm& mainForm) = 0;
     // The platform's standard error box.
     virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;

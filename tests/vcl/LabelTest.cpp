@@ -1,4 +1,5 @@
-// Run-time labels: who frees them, where they show, and how they follow their parent's font.
+// Run-time labels: who frees them, where they show, how they follow their parent's font and when
+// they measure their text.
 #include "tests/driver/qt/TextWidth.h"
 #include "vcl/Forms.h"
 #include "vcl/Label.h"
@@ -9,6 +10,8 @@
 #include <QFontMetrics>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 namespace {
 
@@ -72,4 +75,42 @@ TEST(Label, SizesItselfToItsTextAndFollowsTheParentsFont)
     const QFont large = QtWidget(*form)->font();
     EXPECT_EQ(label->Width(), TextWidth(large, "Vastrel"));
     EXPECT_EQ(label->Height(), QFontMetrics(large).height());
+}
+
+TEST(Label, MeasuresItsTextWhenTheSizeIsNeededNotWhenGivenIt)
+{
+    auto form = std::make_unique<TForm>();
+    form->SetBounds(0, 0, 200, 100);
+    form->SetFont(TFont{.Name = "DejaVu Sans", .Size = 8, .PixelHeight = 11});
+    form->DoCreate();
+    const QFont font = QtWidget(*form)->font();
+    const QRect sized(10, 20, TextWidth(font, "Vastrel"), QFontMetrics(font).height());
+
+    struct Row {
+        const char* need;
+        std::function<void(TLabel&)> needIt;
+    };
+    const Row rows[] = {
+        {"asked for", [](TLabel& label) { label.Width(); }},
+        {"the window shown", [&](TLabel&) { form->Show(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.need);
+        auto* label = new TLabel(form.get());
+        label->SetParent(form.get());
+        label->SetBounds(10, 20, 300, 21);
+        label->SetCaption("Vastrel");
+        EXPECT_EQ(QtWidget(*label)->geometry(), QRect(10, 20, 300, 21)); // not measured yet
+        row.needIt(*label);
+        EXPECT_EQ(QtWidget(*label)->geometry(), sized);
+    }
+
+    // On a window on the screen, a new text is measured at once.
+    ASSERT_TRUE(form->Showing());
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(10, 20, 300, 21);
+    label->SetCaption("Vastrel");
+    EXPECT_EQ(QtWidget(*label)->geometry(), sized);
+    form->Close();
 }

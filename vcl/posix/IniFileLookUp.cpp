@@ -5,6 +5,7 @@
 
 #include "vcl/IniScan.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,34 +16,60 @@ namespace {
 
 using namespace ini_scan;
 
-// Compares a name arriving byte by byte with the wanted name, ignoring the arriving name's
-// surrounding blanks and ASCII letter case.
+// Compares a name arriving in parts with the wanted name, ignoring the arriving name's
+// surrounding blanks and ASCII letter case; it gives up at the first byte that cannot match.
 class NameMatcher {
 public:
     explicit NameMatcher(std::string_view wanted) : wanted_(wanted) {}
 
-    void Reset() { *this = NameMatcher(wanted_); }
-
-    void Feed(char c)
+    void Reset()
     {
-        if (failed_) return;
-        if (IsBlank(c)) {
-            if (matched_ == 0) return; // leading blank
-            if (matched_ < wanted_.size() && wanted_[matched_] == c) ++matched_;
-            else unmatchedBlank_ = true; // fine only if it turns out to be trailing
+        matched_ = matchedWithoutTrailingBlanks_ = 0;
+        unmatchedBlank_ = failed_ = false;
+    }
+
+    // A part that ends the name, with nothing but blanks before it, is compared whole.
+    void Feed(const char* begin, const char* end, bool last)
+    {
+        if (last && matched_ == 0 && !failed_) {
+            CompareWhole(begin, end);
             return;
         }
-        if (unmatchedBlank_ || matched_ == wanted_.size() || FoldCase(wanted_[matched_]) != FoldCase(c)) {
-            failed_ = true;
-            return;
-        }
-        matchedWithoutTrailingBlanks_ = ++matched_;
+        for (const char* p = begin; p != end && !failed_; ++p) Feed(*p);
     }
 
     bool Failed() const { return failed_; }
     bool Matches() const { return !failed_ && matchedWithoutTrailingBlanks_ == wanted_.size(); }
 
 private:
+    void CompareWhole(const char* begin, const char* end)
+    {
+        while (begin != end && IsBlank(*begin)) ++begin;
+        while (end != begin && IsBlank(end[-1])) --end;
+        const auto sameFolded = [](char a, char b) { return a == b || FoldCase(a) == FoldCase(b); };
+        if (!std::equal(begin, end, wanted_.begin(), wanted_.end(), sameFolded)) {
+            failed_ = true;
+            return;
+        }
+        matched_ = matchedWithoutTrailingBlanks_ = wanted_.size();
+    }
+
+    void Feed(char c)
+    {
+        if (IsBlank(c)) {
+            if (matched_ == 0) return; // leading blank
+            if (matched_ < wanted_.size() && wanted_[matched_] == c) ++matched_;
+            else unmatchedBlank_ = true; // fine only if it turns out to be trailing
+            return;
+        }
+        if (unmatchedBlank_ || matched_ == wanted_.size()
+            || (wanted_[matched_] != c && FoldCase(wanted_[matched_]) != FoldCase(c))) {
+            failed_ = true;
+            return;
+        }
+        matchedWithoutTrailingBlanks_ = ++matched_;
+    }
+
     std::string_view wanted_;
     std::size_t matched_ = 0; // bytes of wanted_ matched so far, blanks included
     std::size_t matchedWithoutTrailingBlanks_ = 0;
@@ -64,9 +91,9 @@ public:
         section_.Reset();
         return true;
     }
-    bool SectionNameByte(char c)
+    bool SectionNamePart(const char* begin, const char* end, bool last)
     {
-        section_.Feed(c);
+        section_.Feed(begin, end, last);
         return !section_.Failed();
     }
     void SectionEnd() { inWantedSection_ = section_.Matches(); }
@@ -76,9 +103,9 @@ public:
         key_.Reset();
         return inWantedSection_;
     }
-    bool KeyNameByte(char c)
+    bool KeyNamePart(const char* begin, const char* end, bool last)
     {
-        key_.Feed(c);
+        key_.Feed(begin, end, last);
         return !key_.Failed();
     }
     bool KeyNameEnd(bool hasEquals)
@@ -136,12 +163,12 @@ public:
         }
         return anyOpen;
     }
-    bool SectionNameByte(char c)
+    bool SectionNamePart(const char* begin, const char* end, bool last)
     {
         bool anyLeft = false;
         for (Wanted& w : wanted_) {
             if (w.done || w.section.Failed()) continue;
-            w.section.Feed(c);
+            w.section.Feed(begin, end, last);
             anyLeft = anyLeft || !w.section.Failed();
         }
         return anyLeft;
@@ -169,11 +196,11 @@ public:
         }
         return !candidates_.empty();
     }
-    bool KeyNameByte(char c)
+    bool KeyNamePart(const char* begin, const char* end, bool last)
     {
         std::size_t kept = 0;
         for (Wanted* w : candidates_) {
-            w->key.Feed(c);
+            w->key.Feed(begin, end, last);
             if (!w->key.Failed()) candidates_[kept++] = w;
         }
         candidates_.resize(kept);

@@ -9,7 +9,11 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -19,27 +23,61 @@ QColor ToQColor(TColor color)
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// Sets the pixels from x to x + width and from y to y + height (either way round) within the
+// image to the colour, as QPainter::fillRect does with an opaque colour. The painter fills a
+// rectangle row by row through its span functions, which for a frame's narrow edges costs several
+// times the pixels themselves.
+void FillOpaque(QImage& image, int x, int y, int width, int height, TColor color)
+{
+    const QRect area =
+        QRect(std::min(x, x + width), std::min(y, y + height), std::abs(width), std::abs(height)) & image.rect();
+    if (area.isEmpty()) return;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const first = image.bits() + area.top() * stride + area.left() * qsizetype(sizeof(QRgb));
+    std::fill_n(reinterpret_cast<QRgb*>(first), area.width(), qRgb(GetRValue(color), GetGValue(color), GetBValue(color)));
+    // The library's block copy writes the other rows in wide stores.
+    const std::size_t rowBytes = std::size_t(area.width()) * sizeof(QRgb);
+    for (int row = 1; row < area.height(); ++row) std::memcpy(first + row * stride, first, rowBytes);
+}
+
 } // namespace
 
+// The painter is kept open while a canvas draws, so that a redraw begins one painter rather than
+// one for every rectangle, number and disc. It is ended before the pixels are read, compared,
+// copied or replaced: an image copied while a painter is open shares its pixels, which the
+// painter would then go on changing under the copy.
 struct TBitmap::THandle {
     QImage Image;
+    std::optional<QPainter> Painter;
+
+    QPainter& OpenPainter()
+    {
+        if (!Painter) Painter.emplace(&Image);
+        return *Painter;
+    }
+    QImage& FinishedImage()
+    {
+        Painter.reset();
+        return Image;
+    }
 };
 
 TBitmap::TBitmap() : handle_(std::make_unique<THandle>()) {}
 
 TBitmap::TBitmap(int width, int height, TColor fill)
-    : handle_(std::make_unique<THandle>(THandle{QImage(width, height, QImage::Format_RGB32)}))
+    : handle_(std::make_unique<THandle>(QImage(width, height, QImage::Format_RGB32)))
 {
     handle_->Image.fill(ToQColor(fill));
 }
 
 TBitmap::~TBitmap() = default;
 
-TBitmap::TBitmap(const TBitmap& other) : handle_(std::make_unique<THandle>(*other.handle_)) {}
+TBitmap::TBitmap(const TBitmap& other) : handle_(std::make_unique<THandle>(other.handle_->FinishedImage())) {}
 
 TBitmap& TBitmap::operator=(const TBitmap& other)
 {
-    *handle_ = *other.handle_;
+    const QImage& image = other.handle_->FinishedImage();
+    handle_->FinishedImage() = image;
     return *this;
 }
 
@@ -48,19 +86,20 @@ int TBitmap::Height() const { return handle_->Image.height(); }
 
 TColor TBitmap::Pixel(int x, int y) const
 {
-    if (!handle_->Image.valid(x, y)) return clBlack;
-    const QRgb pixel = handle_->Image.pixel(x, y);
+    const QImage& image = handle_->FinishedImage();
+    if (!image.valid(x, y)) return clBlack;
+    const QRgb pixel = image.pixel(x, y);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 bool operator==(const TBitmap& a, const TBitmap& b)
 {
-    return a.handle_->Image == b.handle_->Image;
+    return a.handle_->FinishedImage() == b.handle_->FinishedImage();
 }
 
 const QImage& QtImage(const TBitmap& bitmap)
 {
-    return bitmap.Handle().Image;
+    return bitmap.Handle().FinishedImage();
 }
 
 TBitmap QtBitmap(const QImage& image)
@@ -127,20 +166,18 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    QPainter painter(&target_.Handle().Image);
-    if (Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(Brush.Color));
+    QImage& image = target_.Handle().Image;
+    if (Brush.Style != TBrushStyle::bsClear) FillOpaque(image, left, top, right - left, bottom - top, Brush.Color);
     if (Pen.Style != TPenStyle::psClear && Pen.Width > 0) {
         // A dotted pen wider than one pixel is drawn solid, as the platform's graphics interface
         // does; the program draws no thinner dotted line.
         const int w = Pen.Width;
         const QRect outer(QPoint(left - w / 2, top - w / 2),
                           QPoint(right - 1 + (w - 1) - w / 2, bottom - 1 + (w - 1) - w / 2));
-        const QColor color = ToQColor(Pen.Color);
-        painter.fillRect(outer.left(), outer.top(), outer.width(), w, color);
-        painter.fillRect(outer.left(), outer.bottom() - w + 1, outer.width(), w, color);
-        painter.fillRect(outer.left(), outer.top(), w, outer.height(), color);
-        painter.fillRect(outer.right() - w + 1, outer.top(), w, outer.height(), color);
+        FillOpaque(image, outer.left(), outer.top(), outer.width(), w, Pen.Color);
+        FillOpaque(image, outer.left(), outer.bottom() - w + 1, outer.width(), w, Pen.Color);
+        FillOpaque(image, outer.left(), outer.top(), w, outer.height(), Pen.Color);
+        FillOpaque(image, outer.right() - w + 1, outer.top(), w, outer.height(), Pen.Color);
     }
     changed_();
 }
@@ -149,7 +186,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
 {
     // Edges stay aliased, as the platform's graphics interface draws them (and smoothing a large
     // disc costs several times its fill).
-    QPainter painter(&target_.Handle().Image);
+    QPainter& painter = target_.Handle().OpenPainter();
     painter.setBrush(Brush.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
     if (Pen.Style == TPenStyle::psClear)
         painter.setPen(Qt::NoPen);
@@ -168,9 +205,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     }
     const ShapedText& shaped = Shaped(Font.Name, FontPixelSize(), handle_->Font, handle_->Metrics, text);
 
-    QPainter painter(&target_.Handle().Image);
     if (Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(x, y, shaped.Advance, handle_->Metrics.height()), ToQColor(Brush.Color));
+        FillOpaque(target_.Handle().Image, x, y, shaped.Advance, handle_->Metrics.height(), Brush.Color);
+    QPainter& painter = target_.Handle().OpenPainter();
     painter.setPen(ToQColor(Font.Color));
     const QPointF baselineStart(x, y + handle_->Metrics.ascent());
     for (const QGlyphRun& run : shaped.Runs) painter.drawGlyphRun(baselineStart, run);

@@ -28,9 +28,19 @@ public:
 
     double PixelRatio() const override { return devicePixelRatio(); }
 
+    // The canvas reports each drawing operation; the whole control is repainted once for all
+    // that come before the paint, so asking again meanwhile would only cost time.
+    void Invalidate() override
+    {
+        if (repaintAsked_) return;
+        repaintAsked_ = true;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        repaintAsked_ = false;
         // The designed picture is decoded when first shown, not when the form is made.
         if (image_.Picture() != shownPicture_) {
             shownPicture_ = image_.Picture();
@@ -53,6 +63,7 @@ private:
     TImage& image_;
     const TPictureResource* shownPicture_ = nullptr;
     QIcon picture_;
+    bool repaintAsked_ = false; // a paint is due that shows everything drawn so far
 };
 
 } // namespace
