@@ -23,14 +23,18 @@ private:
         ::GetClientRect(Handle(), &r);
         FillWith(dc, r, panel_.Color());
 
-        // Each bevel is BevelWidth layout pixels wide: that many rings of the system's edge.
-        const int width = Scaled(panel_.BevelWidth(), Scale());
+        // Each bevel is BevelWidth layout pixels wide, rings of the system's edge up to where the
+        // scaled inside begins, so that aligned children meet the inner bevel exactly.
+        const double scale = Scale();
+        int inset = 0;
         for (TBevelCut cut : {panel_.BevelOuter(), panel_.BevelInner()}) {
             if (cut == TBevelCut::bvNone) continue;
-            for (int i = 0; i < width; ++i) {
+            const int rings = Scaled(inset + panel_.BevelWidth(), scale) - Scaled(inset, scale);
+            for (int i = 0; i < rings; ++i) {
                 ::DrawEdge(dc, &r, EdgeOf(cut), BF_RECT);
                 ::InflateRect(&r, -1, -1);
             }
+            inset += panel_.BevelWidth();
         }
 
         if (panel_.Caption().empty()) return;
