@@ -115,13 +115,11 @@ COLORREF Win32Color(TColor color)
     return RGB(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-COLORREF FillWith(HDC dc, const RECT& rect, TColor color)
+void FillWith(HDC dc, const RECT& rect, TColor color)
 {
-    const COLORREF rgb = Win32Color(color);
-    const HBRUSH brush = ::CreateSolidBrush(rgb);
+    const HBRUSH brush = ::CreateSolidBrush(Win32Color(color));
     ::FillRect(dc, &rect, brush);
     ::DeleteObject(brush);
-    return rgb;
 }
 
 HFONT Win32Font(const TFont& font, double scale, BYTE charset)

@@ -56,8 +56,7 @@ public:
             // left its button checked; the group ignores the item that was selected already.
             if (HIWORD(wParam) == BN_CLICKED) Clicked(reinterpret_cast<HWND>(lParam));
             return 0;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN: return ButtonBackground(reinterpret_cast<HDC>(wParam));
+        case WM_CTLCOLORSTATIC: return ButtonBackground(reinterpret_cast<HDC>(wParam));
         default: return TWin32GroupBoxPeer::HandleMessage(message, wParam, lParam);
         }
     }

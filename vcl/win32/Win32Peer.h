@@ -53,7 +53,7 @@ RECT ScaledRect(const TRect& bounds, double scale);
 COLORREF Win32Color(TColor color);
 // One font per name, height, weight and character set, made once and kept for the program's life.
 HFONT Win32Font(const TFont& font, double scale, BYTE charset = DEFAULT_CHARSET);
-COLORREF FillWith(HDC dc, const RECT& rect, TColor color);
+void FillWith(HDC dc, const RECT& rect, TColor color);
 
 std::wstring WideFromUtf8(std::string_view text);
 
