@@ -17,7 +17,7 @@ public:
     {
         const double scale = Scale();
         const HDC dc = ::GetDC(nullptr);
-        const HGDIOBJ previous = ::SelectObject(dc, Font());
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         const std::wstring line = WideFromUtf8(text);
         RECT r{0, 0, 0, 0};
         ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, TextFlags | DT_CALCRECT);
@@ -28,15 +28,16 @@ public:
         return {Scaled(r.right, 1 / scale), Scaled(metrics.tmHeight, 1 / scale)};
     }
 
+    HFONT ShownFont() const override { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
+
 private:
-    HFONT Font() const { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
 
     void Paint(HDC dc) override
     {
         RECT r;
         ::GetClientRect(Handle(), &r);
         FillWith(dc, r, label_.Color());
-        const HGDIOBJ previous = ::SelectObject(dc, Font());
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         ::SetTextColor(dc, Win32Color(label_.Font().Color));
         ::SetBkMode(dc, TRANSPARENT);
         const std::wstring line = WideFromUtf8(label_.Text());
