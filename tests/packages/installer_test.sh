@@ -129,15 +129,17 @@ profile=${install_dir%/AppData/Local/Programs/LCD Vastrel}
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/LCD Vastrel.lnk"
 
 expect_program_folder "installed"
-[ -f "$shortcut" ] || fail "no Start menu shortcut $shortcut"
 # A shell link holds its target's path as ANSI text and its working folder as UTF-16 text: the
 # program, in its own folder.
-{
-  strings -a "$shortcut"
-  strings -a -el "$shortcut"
-} >"$work/shortcut.txt" 2>/dev/null
-grep -qxF "$location\\vastrel.exe" "$work/shortcut.txt" || fail "the shortcut does not start $location\\vastrel.exe"
-grep -qF "$location" <(grep -vF vastrel.exe "$work/shortcut.txt") || fail "the shortcut does not work in $location"
+if [ -f "$shortcut" ]; then
+  tr -c '[:print:]' '\n' <"$shortcut" >"$work/shortcut-ansi.txt"
+  tr -d '\0' <"$shortcut" | tr -c '[:print:]' '\n' | grep -vF vastrel.exe >"$work/shortcut-utf16.txt"
+  grep -qxF "$location\\vastrel.exe" "$work/shortcut-ansi.txt" || fail "the shortcut does not start $location\\vastrel.exe"
+  LOCATION=$location awk 'substr($0, length($0) - length(ENVIRON["LOCATION"]) + 1) == ENVIRON["LOCATION"] { found = 1 }
+    END { exit !found }' "$work/shortcut-utf16.txt" || fail "the shortcut does not work in $location"
+else
+  fail "no Start menu shortcut $shortcut"
+fi
 expect_value DisplayName "LCD Vastrel"
 expect_value DisplayVersion "$version"
 expect_value Publisher "The LCD Vastrel developers"
