@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The portable zip as a user unpacks it: the program folder's content at the top, nothing else; the
-# program, its measurement file, the samples and the help exactly as the build made them; the
-# read-me in plain text with Windows' line ends, naming this version and where the measurement file
-# lives.
+# program (without its symbol table), its measurement file, the samples and the help exactly as the
+# build made them; the read-me in plain text with Windows' line ends, naming this version and where
+# the measurement file lives.
 #
-# Usage: portable_zip_test.sh ZIP PROGRAM_DIR VERSION   (PROGRAM_DIR: the build's bin folder)
+# Usage: portable_zip_test.sh ZIP PROGRAM_DIR VERSION STRIP
+# (PROGRAM_DIR: the build's bin folder; STRIP: the cross build's strip)
 set -uo pipefail
 
 zip=$1
 program_dir=$2
 version=$3
+strip=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -29,7 +31,13 @@ python3 -m zipfile -e "$zip" "$unpacked" || {
 top=$(cd "$unpacked" && ls -A | tr '\n' ' ')
 [ "$top" = "ReadMe.txt Vastrel.chm Vastrel.ini help samples vastrel.exe " ] || fail "the zip's top holds: $top"
 
-for file in vastrel.exe Vastrel.ini Vastrel.chm; do
+# strip stamps the time into the program's header, unless SOURCE_DATE_EPOCH gives one; stripped
+# again with the same stamp, the shipped program is the build's, and keeps its size.
+SOURCE_DATE_EPOCH=1 "$strip" -o "$work/built.exe" "$program_dir/vastrel.exe"
+SOURCE_DATE_EPOCH=1 "$strip" -o "$work/shipped.exe" "$unpacked/vastrel.exe"
+cmp -s "$work/built.exe" "$work/shipped.exe" || fail "vastrel.exe is not the build's"
+[ "$(stat -c %s "$work/shipped.exe")" = "$(stat -c %s "$unpacked/vastrel.exe")" ] || fail "vastrel.exe keeps its symbol table"
+for file in Vastrel.ini Vastrel.chm; do
   cmp -s "$program_dir/$file" "$unpacked/$file" || fail "$file differs from the build's"
 done
 for folder in help samples; do
