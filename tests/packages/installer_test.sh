@@ -3,12 +3,13 @@
 # into a Wine prefix made afresh for this test puts into the user's local programs folder exactly
 # what the portable zip holds, and the uninstaller; makes the Start menu's shortcut; lists the
 # program among the installed programs with every value Windows shows or runs. The installed
-# program, started from another folder on an X display of the test's own, draws its first picture
-# and ends with status 0. Then the user changes the measurement file: installing again leaves it as
-# it is, and the silent uninstall (in place, so it is waited for) removes the program, the shortcut
-# and the entry but keeps the changed file and so its folder. Last, a new installation removed the
-# way the list of installed programs does it (its QuietUninstallString, whose uninstaller works on
-# from a copy of itself) takes everything, the unchanged measurement file and the folder too.
+# program, started from another folder (on the X display wine-run.sh gives the prefix), draws its
+# first picture and ends with status 0. Then the user changes the measurement file: installing again
+# leaves it as it is, and the silent uninstall (in place, so it is waited for) removes the program,
+# the shortcut and the entry but keeps the changed file and so its folder. Last, a new installation
+# removed the way the list of installed programs does it (its QuietUninstallString, whose
+# uninstaller works on from a copy of itself) takes everything, the unchanged measurement file and
+# the folder too.
 #
 # Usage: installer_test.sh WINE_RUN INSTALLER ZIP VERSION WORK_DIR
 # (WINE_RUN: cmake/wine-run.sh; WORK_DIR: a folder of the build tree for the prefix, emptied first)
@@ -36,13 +37,16 @@ stop_wine() {
   if [ -d "$prefix" ]; then
     WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
     WINEPREFIX=$prefix wineserver -w >/dev/null 2>&1
+    # wine-run.sh's X display ends after the server; nothing of the prefix outlives the test.
+    for _ in $(seq 50); do
+      [ -e "$prefix.display" ] || break
+      sleep 0.1
+    done
   fi
 }
 
-xvfb_pid=
 finish() {
   stop_wine
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
   # The prefix is 700 MB; a failed run leaves it for a look inside.
   [ "$failures" -ne 0 ] || rm -rf "$work"
 }
@@ -52,20 +56,6 @@ stop_wine
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
 SECONDS=0
-
-# Wine needs an X display for any program with a window, the installer's included, and hangs
-# without one; Xvfb picks a free display number and writes it when it is ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || {
-  echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
-  exit 1
-}
-export DISPLAY=:$(head -n 1 "$work/display")
 
 in_prefix() {
   "$wine_run" "$prefix" "$@"
