@@ -88,6 +88,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // As the program does at its end (and the Qt baseline too): the window goes before the process.
+    DestroyWindow(window);
     DeleteObject(picture);
     return static_cast<int>(message.wParam);
 }
