@@ -54,8 +54,9 @@ void TForm1::A1Click(TObject*)
     const std::string programFolder = ExtractFilePath(ExeFileName());
     std::string document = "Vastrel.chm";
     if (!FileExists(document) && FileExists(programFolder + document)) document = programFolder + document;
-    // Most Linux desktops have no viewer for compiled help; its topics beside the program are web pages.
-    if (!ShellExecute({"open", document, "1.htm", ""})) ShellExecute({"open", programFolder + "help/1.htm", "", ""});
+    // Where no viewer of compiled help is at hand (most Linux desktops), its topics beside the program
+    // are web pages.
+    if (!ShellExecute({"open", document, "1.htm", ""})) ShellExecute({"open", programFolder + "help" + PathDelim + "1.htm", "", ""});
 }
 
 void TForm1::Exit1Click(TObject*)

@@ -10,6 +10,8 @@ std::string ExeFileName();
 
 // The characters that end a folder's name in a path on this platform.
 extern const std::string_view PathDelimiters;
+// The one the platform itself writes.
+extern const char PathDelim;
 
 // The path up to and including its last delimiter; empty if it has none.
 std::string ExtractFilePath(const std::string& fileName);

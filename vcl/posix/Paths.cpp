@@ -5,6 +5,7 @@
 #include <vector>
 
 const std::string_view PathDelimiters = "/";
+const char PathDelim = '/';
 
 std::string ExeFileName()
 {

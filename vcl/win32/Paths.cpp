@@ -8,6 +8,7 @@
 
 // Windows takes either slash in a path.
 const std::string_view PathDelimiters = "\\/";
+const char PathDelim = '\\';
 
 std::string ExeFileName()
 {

@@ -1,6 +1,8 @@
 #include "vcl/ShellApi.h"
 
+#include "vcl/Forms.h"
 #include "vcl/win32/AnsiText.h"
+#include "vcl/win32/Win32Access.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -9,14 +11,15 @@
 #include <filesystem>
 
 // The shell takes the request as it is: verb, document, parameters (the help topic) and folder, in
-// the normal show state, owned by the window the user is working in, which asked for it.
+// the normal show state, owned by the application's main window.
 bool OpenWithDesktop(const TShellRequest& request)
 {
     const std::wstring verb = WideFromAnsi(request.Verb);
     const std::wstring file = WideFromAnsi(request.File);
     const std::wstring parameters = WideFromAnsi(request.Parameters);
     const std::wstring directory = WideFromAnsi(request.Directory);
-    const HINSTANCE result = ::ShellExecuteW(::GetActiveWindow(), verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
+    const HWND owner = Application && Application->MainForm() ? Win32Handle(*Application->MainForm()) : nullptr;
+    const HINSTANCE result = ::ShellExecuteW(owner, verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
                                              directory.empty() ? nullptr : directory.c_str(), SW_SHOWNORMAL);
     // Values above 32 mean success, as the shell has always reported it.
     return reinterpret_cast<INT_PTR>(result) > 32;

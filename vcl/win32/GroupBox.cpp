@@ -1,0 +1,36 @@
+#include "vcl/win32/GroupBox.h"
+
+#include "vcl/win32/AnsiText.h"
+
+void PaintGroupBox(HDC dc, HWND window, const TGroupBox& group, double scale)
+{
+    RECT r;
+    ::GetClientRect(window, &r);
+    FillWith(dc, r, group.Color());
+
+    const HGDIOBJ previous = ::SelectObject(dc, Win32Font(group.Font(), scale));
+    TEXTMETRICW metrics;
+    ::GetTextMetricsW(dc, &metrics);
+    RECT frame = r;
+    frame.top = metrics.tmHeight / 2;
+    ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+
+    const std::wstring caption = WideFromAnsi(group.Caption());
+    if (!caption.empty()) {
+        RECT text{0, 0, 0, 0};
+        ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CALCRECT | DT_SINGLELINE);
+        // The caption interrupts the frame's top line, with a little room either side.
+        const int margin = Scaled(2, scale);
+        RECT room{Scaled(8, scale), 0, Scaled(8, scale) + text.right + 2 * margin, metrics.tmHeight};
+        FillWith(dc, room, group.Color());
+        ::SetTextColor(dc, Win32Color(group.Font().Color));
+        ::SetBkMode(dc, TRANSPARENT);
+        ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &room, DT_CENTER | DT_SINGLELINE);
+    }
+    ::SelectObject(dc, previous);
+}
+
+std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& groupBox)
+{
+    return std::make_unique<TWin32GroupBoxPeer<TControlPeer>>(groupBox);
+}

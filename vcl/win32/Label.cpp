@@ -1,0 +1,55 @@
+#include "vcl/Label.h"
+
+#include "vcl/win32/Win32Peer.h"
+
+namespace {
+
+// The system's rule for accelerator marks: "&x" underlines x, "&&" shows "&", a last "&" shows
+// nothing. One line, never wrapped.
+constexpr UINT TextFlags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_EXPANDTABS;
+
+// The label's lines are in the Cyrillic code page: the font's Cyrillic cut is asked for.
+class TWin32Label final : public TWin32Peer<TLabelPeer> {
+public:
+    explicit TWin32Label(TLabel& label) : TWin32Peer(label), label_(label) {}
+
+    TSize TextExtent(const std::string& text) const override
+    {
+        const double scale = Scale();
+        const HDC dc = ::GetDC(nullptr);
+        const HGDIOBJ previous = ::SelectObject(dc, Font());
+        const std::wstring line = WideFromUtf8(text);
+        RECT r{0, 0, 0, 0};
+        ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, TextFlags | DT_CALCRECT);
+        TEXTMETRICW metrics;
+        ::GetTextMetricsW(dc, &metrics);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(nullptr, dc);
+        return {Scaled(r.right, 1 / scale), Scaled(metrics.tmHeight, 1 / scale)};
+    }
+
+private:
+    HFONT Font() const { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
+
+    void Paint(HDC dc) override
+    {
+        RECT r;
+        ::GetClientRect(Handle(), &r);
+        FillWith(dc, r, label_.Color());
+        const HGDIOBJ previous = ::SelectObject(dc, Font());
+        ::SetTextColor(dc, Win32Color(label_.Font().Color));
+        ::SetBkMode(dc, TRANSPARENT);
+        const std::wstring line = WideFromUtf8(label_.Text());
+        ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, TextFlags);
+        ::SelectObject(dc, previous);
+    }
+
+    TLabel& label_;
+};
+
+} // namespace
+
+std::unique_ptr<TLabelPeer> CreatePeer(TLabel& label)
+{
+    return std::make_unique<TWin32Label>(label);
+}

@@ -1,0 +1,131 @@
+// What the Win32 peers share: each owns one window of a class registered here and implements its
+// control's peer operations on it. The peers work in the layout's pixels and the windows in the
+// screen's; a scaled form multiplies by its monitor's pixels per inch over 96.
+#pragma once
+
+#include "vcl/Controls.h"
+#include "vcl/Peers.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The one window procedure of every class registered here: it hands each message to the peer.
+LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+class TWin32Control {
+public:
+    TWin32Control() = default;
+    // Destroys the window (its children have been parked elsewhere by then).
+    virtual ~TWin32Control();
+    TWin32Control(const TWin32Control&) = delete;
+    TWin32Control& operator=(const TWin32Control&) = delete;
+
+    // The window; nullptr until it is made.
+    HWND Handle() const { return handle_; }
+
+    // What the window does with a message sent or dispatched to it.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Places the window at its control's bounds at its form's scale, after a change of scale too.
+    virtual void Rescale() {}
+
+protected:
+    // Makes the window of the registered control class (or the form class), linked to this peer.
+    void MakeWindow(bool form, DWORD style, DWORD extendedStyle, HWND parent, const RECT& bounds);
+    // Paints the window's whole inside; the device context has the window's update region.
+    virtual void Paint(HDC) {}
+
+private:
+    friend LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND handle_ = nullptr;
+};
+
+// The peer of the control that owns the window, nullptr for a window of no peer.
+TWin32Control* Win32Peer(HWND window);
+
+// Screen pixels per layout pixel where the window is shown: its form's scale.
+double Win32Scale(HWND window);
+int Scaled(int length, double scale);
+RECT ScaledRect(const TRect& bounds, double scale);
+
+// A colour of the system's scheme is the system's current one.
+COLORREF Win32Color(TColor color);
+// One font per name, height, weight and character set, made once and kept for the program's life.
+HFONT Win32Font(const TFont& font, double scale, BYTE charset = DEFAULT_CHARSET);
+void FillWith(HDC dc, const RECT& rect, TColor color);
+
+std::wstring WideFromUtf8(std::string_view text);
+
+// Ends the application after its first paint when that was asked for (start-up measurements).
+void Win32Painted(HWND window);
+
+// A control's peer on a child window, made when the control first gets a parent.
+template <class Peer>
+class TWin32Peer : public Peer, public TWin32Control {
+public:
+    explicit TWin32Peer(TControl& control, DWORD style = 0, DWORD extendedStyle = 0)
+        : control_(control), style_(style), extendedStyle_(extendedStyle)
+    {
+    }
+
+    void SetParent(TWinControl* parent) override
+    {
+        if (!parent) {
+            // Parked among the message-only windows, so that the parent's end does not take it along.
+            if (Handle()) {
+                ::ShowWindow(Handle(), SW_HIDE);
+                ::SetParent(Handle(), HWND_MESSAGE);
+            }
+            return;
+        }
+        const HWND parentWindow = dynamic_cast<TWin32Control&>(parent->Peer()).Handle();
+        if (!parentWindow) return; // made when the parent gets its window
+        if (!Handle()) {
+            const DWORD visible = control_.Visible() ? WS_VISIBLE : 0;
+            MakeWindow(false, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | style_ | visible, extendedStyle_, parentWindow,
+                       ScaledRect(control_.BoundsRect(), Win32Scale(parentWindow)));
+            Made();
+            // Children given to the control before it had a window get theirs now.
+            if (auto* container = dynamic_cast<TWinControl*>(&control_))
+                for (TControl* child : container->Controls()) child->Peer().SetParent(container);
+        } else {
+            ::SetParent(Handle(), parentWindow);
+            Rescale();
+            ::ShowWindow(Handle(), control_.Visible() ? SW_SHOWNA : SW_HIDE);
+        }
+        // A control made later lies above the earlier ones, as designed (the swatches over the radio group).
+        ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    void SetBounds(const TRect&) override { Rescale(); }
+
+    void SetVisible(bool visible) override
+    {
+        if (Handle() && ::GetParent(Handle())) ::ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    }
+
+    void FontChanged() override { Invalidate(); }
+    void Invalidate() override
+    {
+        if (Handle()) ::InvalidateRect(Handle(), nullptr, FALSE);
+    }
+
+    void Rescale() override
+    {
+        if (!Handle()) return;
+        const RECT r = ScaledRect(control_.BoundsRect(), Scale());
+        ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+protected:
+    // The window has just been made.
+    virtual void Made() {}
+    double Scale() const { return Handle() ? Win32Scale(Handle()) : 1; }
+
+    TControl& control_;
+
+private:
+    DWORD style_;
+    DWORD extendedStyle_;
+};
