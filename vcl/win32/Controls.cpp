@@ -81,6 +81,8 @@ LRESULT TWin32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Win32Painted(handle_);
         return 0;
     }
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(ShownFont());
+    case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0; // a picture of the window, in any device context
     default: return ::DefWindowProcW(handle_, message, wParam, lParam);
     }
 }

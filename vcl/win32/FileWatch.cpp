@@ -31,6 +31,7 @@ public:
         if (window_) ::DestroyWindow(window_);
         if (directory_ != INVALID_HANDLE_VALUE) ::CloseHandle(directory_);
         if (stop_) ::CloseHandle(stop_);
+        if (reading_.hEvent) ::CloseHandle(reading_.hEvent);
     }
 
     bool Start()
@@ -40,7 +41,10 @@ public:
         if (directory_ == INVALID_HANDLE_VALUE) return false;
         window_ = MakeWindow();
         stop_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        if (!window_ || !stop_) return false;
+        reading_.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        // The first read is asked for before Start returns, so that no change after it goes unseen;
+        // from then on the system keeps the changes between one read and the next.
+        if (!window_ || !stop_ || !reading_.hEvent || !ReadChanges()) return false;
         listener_ = std::thread([this] { Listen(); });
         return true;
     }
@@ -80,30 +84,31 @@ private:
         return ::DefWindowProcW(window, message, wParam, lParam);
     }
 
+    bool ReadChanges()
+    {
+        ::ResetEvent(reading_.hEvent);
+        return ::ReadDirectoryChangesW(directory_, buffer_.data(), static_cast<DWORD>(buffer_.size() * sizeof(DWORD)), FALSE,
+                                       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE
+                                           | FILE_NOTIFY_CHANGE_CREATION | FILE_NOTIFY_CHANGE_ATTRIBUTES,
+                                       nullptr, &reading_, nullptr);
+    }
+
     // On the listener's thread until the watch ends.
     void Listen()
     {
-        std::vector<DWORD> buffer(16 * 1024); // DWORD-aligned, as the notices must be
-        OVERLAPPED reading{};
-        reading.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        const HANDLE waitFor[] = {reading.hEvent, stop_};
+        const HANDLE waitFor[] = {reading_.hEvent, stop_};
         for (;;) {
-            ::ResetEvent(reading.hEvent);
-            if (!::ReadDirectoryChangesW(directory_, buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(DWORD)), FALSE,
-                                         FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_CREATION,
-                                         nullptr, &reading, nullptr))
-                break;
             DWORD bytes = 0;
             if (::WaitForMultipleObjects(2, waitFor, FALSE, INFINITE) != WAIT_OBJECT_0) {
-                ::CancelIo(directory_);
-                ::GetOverlappedResult(directory_, &reading, &bytes, TRUE);
-                break;
+                ::CancelIoEx(directory_, &reading_);
+                ::GetOverlappedResult(directory_, &reading_, &bytes, TRUE);
+                return;
             }
-            if (!::GetOverlappedResult(directory_, &reading, &bytes, FALSE)) break;
+            if (!::GetOverlappedResult(directory_, &reading_, &bytes, FALSE)) return;
             // No notices at all means that too many came to keep: the file may be among them.
-            if (bytes == 0 || NamesTheFile(reinterpret_cast<const BYTE*>(buffer.data()))) ::PostMessageW(window_, ChangedMessage, 0, 0);
+            if (bytes == 0 || NamesTheFile(reinterpret_cast<const BYTE*>(buffer_.data()))) ::PostMessageW(window_, ChangedMessage, 0, 0);
+            if (!ReadChanges()) return;
         }
-        ::CloseHandle(reading.hEvent);
     }
 
     bool NamesTheFile(const BYTE* notices) const
@@ -125,6 +130,8 @@ private:
     HANDLE directory_ = INVALID_HANDLE_VALUE;
     HWND window_ = nullptr;
     HANDLE stop_ = nullptr;
+    std::vector<DWORD> buffer_ = std::vector<DWORD>(16 * 1024); // DWORD-aligned, as the notices must be
+    OVERLAPPED reading_{};
     std::thread listener_;
 };
 

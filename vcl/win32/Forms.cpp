@@ -35,6 +35,7 @@ public:
             ::ShowWindow(Handle(), SW_HIDE);
     }
     void FontChanged() override {}
+    HFONT ShownFont() const override { return Win32Font(form_.Font(), Scale()); }
 
     void Invalidate() override
     {

@@ -4,9 +4,18 @@
 
 namespace {
 
-// The system's rule for accelerator marks: "&x" underlines x, "&&" shows "&", a last "&" shows
-// nothing. One line, never wrapped.
+// The system's rule for accelerator marks: "&x" underlines x, "&&" shows "&". One line, never wrapped.
 constexpr UINT TextFlags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_EXPANDTABS;
+
+// The text for the system to draw: a last mark, which has nothing to underline, shows nothing (the
+// system would draw it as it is).
+std::wstring DrawnText(const std::string& utf8)
+{
+    std::wstring text = WideFromUtf8(utf8);
+    const std::size_t marks = text.size() - (text.find_last_not_of(L'&') + 1);
+    if (marks % 2 == 1) text.pop_back();
+    return text;
+}
 
 // The label's lines are in the Cyrillic code page: the font's Cyrillic cut is asked for.
 class TWin32Label final : public TWin32Peer<TLabelPeer> {
@@ -17,8 +26,8 @@ public:
     {
         const double scale = Scale();
         const HDC dc = ::GetDC(nullptr);
-        const HGDIOBJ previous = ::SelectObject(dc, Font());
-        const std::wstring line = WideFromUtf8(text);
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
+        const std::wstring line = DrawnText(text);
         RECT r{0, 0, 0, 0};
         ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, TextFlags | DT_CALCRECT);
         TEXTMETRICW metrics;
@@ -28,18 +37,19 @@ public:
         return {Scaled(r.right, 1 / scale), Scaled(metrics.tmHeight, 1 / scale)};
     }
 
+    HFONT ShownFont() const override { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
+
 private:
-    HFONT Font() const { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
 
     void Paint(HDC dc) override
     {
         RECT r;
         ::GetClientRect(Handle(), &r);
         FillWith(dc, r, label_.Color());
-        const HGDIOBJ previous = ::SelectObject(dc, Font());
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         ::SetTextColor(dc, Win32Color(label_.Font().Color));
         ::SetBkMode(dc, TRANSPARENT);
-        const std::wstring line = WideFromUtf8(label_.Text());
+        const std::wstring line = DrawnText(label_.Text());
         ::DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r, TextFlags);
         ::SelectObject(dc, previous);
     }

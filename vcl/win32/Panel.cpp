@@ -38,7 +38,7 @@ private:
         }
 
         if (panel_.Caption().empty()) return;
-        const HGDIOBJ previous = ::SelectObject(dc, Win32Font(panel_.Font(), Scale()));
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         ::SetTextColor(dc, Win32Color(panel_.Font().Color));
         ::SetBkMode(dc, TRANSPARENT);
         const std::wstring caption = WideFromAnsi(panel_.Caption());

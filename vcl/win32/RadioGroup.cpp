@@ -79,7 +79,7 @@ private:
 
     void SetButtonFont()
     {
-        const HFONT font = Win32Font(group_.Font(), Scale());
+        const HFONT font = ShownFont();
         for (HWND button : buttons_) ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
 
@@ -98,7 +98,7 @@ private:
     int TextHeight() const
     {
         const HDC dc = ::GetDC(Handle());
-        const HGDIOBJ previous = ::SelectObject(dc, Win32Font(group_.Font(), Scale()));
+        const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         TEXTMETRICW metrics;
         ::GetTextMetricsW(dc, &metrics);
         ::SelectObject(dc, previous);

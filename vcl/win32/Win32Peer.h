@@ -29,6 +29,8 @@ public:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Places the window at its control's bounds at its form's scale, after a change of scale too.
     virtual void Rescale() {}
+    // The font the window draws its text in, which it answers WM_GETFONT with.
+    virtual HFONT ShownFont() const = 0;
 
 protected:
     // Makes the window of the registered control class (or the form class), linked to this peer.
@@ -110,6 +112,8 @@ public:
     {
         if (Handle()) ::InvalidateRect(Handle(), nullptr, FALSE);
     }
+
+    HFONT ShownFont() const override { return Win32Font(control_.Font(), Scale()); }
 
     void Rescale() override
     {
