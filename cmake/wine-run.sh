@@ -24,6 +24,9 @@ if [ ! -e "$prefix/.made" ]; then
       ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
       # Without a window manager Wine draws the title bars and frames itself.
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >>"$prefix.log" 2>&1
+      # A program that crashes ends with its backtrace on the error output instead of waiting
+      # behind Wine's crash dialog for a user.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$prefix.log" 2>&1
       wineserver --wait
       touch "$prefix/.made"
     fi

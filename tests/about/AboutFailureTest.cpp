@@ -1,10 +1,8 @@
 // An enciphered line that holds a pair which is not two hexadecimal digits.
 #include "tests/about/AboutTestApplication.h"
 
+#include "tests/driver/TestDriver.h"
 #include "vcl/Label.h"
-#include "vcl/qt/QtAccess.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +12,8 @@ TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
         "LCD Vastrel 1.0", "Viewing-angle colour shift", "of liquid-crystal displays",
         "Изменение цвета ЖК-дисплея с углом обзора", "Copyright © 2026 the LCD Vastrel developers",
     };
-    const QRect setBounds[] = {{90, 7, 300, 21}, {90, 28, 300, 21}, {90, 49, 300, 21}, {10, 70, 300, 21},
-                               {10, 91, 300, 21}};
+    const TRect setBounds[] = {Bounds(90, 7, 300, 21), Bounds(90, 28, 300, 21), Bounds(90, 49, 300, 21),
+                               Bounds(10, 70, 300, 21), Bounds(10, 91, 300, 21)};
     for (std::size_t failing = 0; failing < AboutTexts.size(); ++failing) {
         SCOPED_TRACE("failing line " + std::to_string(failing + 1));
         TAboutTexts texts = AboutTexts;
@@ -26,7 +24,8 @@ TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
 
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->Showing());
-        EXPECT_EQ(QtWidget(*window)->pos(), QPoint(295, 192));
+        EXPECT_EQ(window->WindowBounds().Left, 295);
+        EXPECT_EQ(window->WindowBounds().Top, 192);
         ASSERT_EQ(ErrorBoxes().size(), 1u);
         EXPECT_EQ(ErrorBoxes()[0].title, "LCD Vastrel");
         EXPECT_EQ(ErrorBoxes()[0].text, "'$XY' is not a valid integer value.");
@@ -35,9 +34,9 @@ TEST(AboutFailure, BadPairStopsAtItsLineAndShowsTheConversionError)
         ASSERT_EQ(lines.size(), failing + 1); // the lines after the failing one are not created
         for (std::size_t i = 0; i < failing; ++i) EXPECT_EQ(lines[i]->Text(), programLines[i]);
         EXPECT_TRUE(lines[failing]->Text().empty());
-        EXPECT_EQ(QtWidget(*lines[failing])->geometry(), setBounds[failing]);
+        EXPECT_EQ(ShownBounds(*lines[failing]), setBounds[failing]);
 
         // The colour was set before the first line.
-        EXPECT_EQ(ClientPixels(*window).pixel(306, 116), WindowGrey);
+        EXPECT_EQ(ClientPixels(*window).Pixel(306, 116), WindowGrey);
     }
 }

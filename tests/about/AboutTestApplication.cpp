@@ -1,13 +1,10 @@
 #include "tests/about/AboutTestApplication.h"
 
 #include "main/Main.h"
+#include "tests/driver/TestDriver.h"
 #include "tools/encipher/PswEncode.h"
 #include "vcl/CodePage1251.h"
 #include "vcl/Label.h"
-#include "vcl/qt/QtAccess.h"
-
-#include <QMainWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,13 +60,11 @@ std::vector<TLabel*> LinesOf(TForm2& form)
     return lines;
 }
 
-QImage ClientPixels(TForm2& form)
+TBitmap ClientPixels(TForm2& form)
 {
-    auto* window = static_cast<QMainWindow*>(QtWidget(form));
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    const QImage pixels = window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    window->hide();
+    EXPECT_TRUE(ShowAndWait(form));
+    const TBitmap pixels = Snapshot(form);
+    form.Close();
     return pixels;
 }
 

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "about/About.h"
-
-#include <QColor>
-#include <QImage>
+#include "vcl/Graphics.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +30,6 @@ std::string EncipheredUtf8(const std::string& utf8);
 std::vector<class TLabel*> LinesOf(TForm2& form);
 
 // What the window shows on the screen, client area only, with its designed controls and lines.
-QImage ClientPixels(TForm2& form);
+TBitmap ClientPixels(TForm2& form);
 
-constexpr QRgb WindowGrey = qRgb(212, 208, 200);
+constexpr TColor WindowGrey = RGB(212, 208, 200);

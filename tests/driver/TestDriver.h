@@ -6,6 +6,7 @@
 #include "vcl/Types.h"
 
 #include <functional>
+#include <string>
 
 class TControl;
 class TForm;
@@ -28,6 +29,15 @@ void PressKey(TForm& form, TShortCut key);
 void ResizeWindow(TForm& form, int width, int height);
 void Maximise(TForm& form);
 void Restore(TForm& form);
+// Puts the form's window with its top-left corner here on the screen, as the user does by
+// dragging its title bar.
+void MoveWindowTo(TForm& form, int left, int top);
+
+// Runs what as soon as the next modal window is on the screen, from within its modal loop, then
+// closes that window as the user does with its close button.
+void WhileModal(const std::function<void()>& what);
+// Whether the form's window takes the user's input: not while another window is modal.
+bool TakesInput(const TForm& form);
 
 // Handles what is pending, waiting at least this long for more.
 void ProcessEvents(int milliseconds = 0);
@@ -38,7 +48,39 @@ void ProcessEvents(int milliseconds = 0);
 TRect ShownBounds(const TControl& control);
 // Where the item of the group is shown within the group's parent.
 TRect ShownItemBounds(const TRadioGroup& group, int index);
-// What the control shows on the screen, in screen pixels.
+// What the control shows on the screen, in screen pixels; for a form, its client area below the
+// menu bar.
 TBitmap Snapshot(const TControl& control);
 // Whether the user can move the keyboard focus onto the control with Tab.
 bool TakesFocus(const TControl& control);
+
+// The title the form's window shows (UTF-8).
+std::string ShownCaption(const TForm& form);
+
+// What the form's frame offers the user.
+struct TShownFrame {
+    bool TitleBar = false;
+    bool SystemMenu = false;
+    bool CloseButton = false;
+    bool MinimiseButton = false;
+    bool MaximiseButton = false;
+    bool Sizeable = false; // the user can change the window's size
+};
+TShownFrame ShownFrame(const TForm& form);
+
+// The font the backend shows the control's text in, as the toolkit reports it.
+struct TShownFont {
+    std::string Name;
+    int PixelHeight = 0; // the characters' height
+    int LineHeight = 0;  // from one line's top to the next's
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+};
+TShownFont ShownFont(const TControl& control);
+// The width of the (UTF-8) text in the control's shown font, in whole pixels, a partly covered
+// last one included.
+int TextWidth(const TControl& control, const std::string& text);
+
+// The pixels of a picture file (PNG), read by the toolkit; empty if it cannot be read.
+TBitmap ReadPictureFile(const std::string& path);

@@ -4,6 +4,7 @@
 #include "picture/RingGeometry.h"
 
 #include <cmath>
+#include <numbers>
 
 TEST_F(MainWindowTest, SwatchesAreFilledFramedAndNumberedWhereTheGeometrySays)
 {
@@ -16,7 +17,7 @@ TEST_F(MainWindowTest, PictureIsWhiteBetweenTheSwatches)
     ShowAndWait();
     const TRingGeometry g = RingGeometryFor(443, 435);
     for (int i = 0; i < SwatchCount; ++i) {
-        const double between = (i + 0.5) * M_PI / 6;
+        const double between = (i + 0.5) * std::numbers::pi / 6;
         const int x = g.CenterX + static_cast<int>(std::lround(g.RingRadius * std::cos(between)));
         const int y = g.CenterY - static_cast<int>(std::lround(g.RingRadius * std::sin(between)));
         EXPECT_EQ(PixelAt(x, y), clWhite) << "between swatches " << i + 1 << " and " << (i + 1) % 12 + 1;

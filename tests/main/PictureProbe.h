@@ -11,6 +11,14 @@
 // The grey a colour looks, weighted as the eye weighs the channels (0 black, 255 white).
 inline int GreyOf(TColor c) { return (GetRValue(c) * 11 + GetGValue(c) * 16 + GetBValue(c) * 5) / 32; }
 
+// Windows' GDI leaves the last column of a rectangle out of the fill when the pen draws no line
+// (vcl/Graphics.h): so many columns short of the right edge an unframed swatch's fill ends.
+#ifdef _WIN32
+constexpr int UnframedFillShortfall = 1;
+#else
+constexpr int UnframedFillShortfall = 0;
+#endif
+
 // Every swatch filled with its colour, framed or not as the swatch table says, and numbered
 // in its text cell.
 inline void ExpectSwatchesWhereTheGeometrySays(const TBitmap& picture, const TRingGeometry& g)
@@ -32,8 +40,8 @@ inline void ExpectSwatchesWhereTheGeometrySays(const TBitmap& picture, const TRi
         } else {
             EXPECT_EQ(pixelAt(r.Left, middleY), colour);
             EXPECT_EQ(pixelAt(r.Left - 1, middleY), clWhite);
-            EXPECT_EQ(pixelAt(r.Right - 1, middleY), colour);
-            EXPECT_EQ(pixelAt(r.Right, middleY), clWhite);
+            EXPECT_EQ(pixelAt(r.Right - 1 - UnframedFillShortfall, middleY), colour);
+            EXPECT_EQ(pixelAt(r.Right - UnframedFillShortfall, middleY), clWhite);
         }
         // The number is drawn in black somewhere in its cell at (left + 5, top + 5).
         bool inked = false;

@@ -34,12 +34,15 @@ const Step Steps[] = {
     {"written in place", WriteInPlace},
     {"replaced by a new file renamed over it", RenameOver},
     {"written in place after the rename", WriteInPlace},
+#ifndef _WIN32
+    // On Windows a file another program holds open cannot be replaced.
     {"replaced while another program holds the old file open",
      [](const TempDir& d) {
          heldOpen.open(d.Path("watched.ini"));
          RenameOver(d);
      }},
     {"written in place after that", WriteInPlace},
+#endif
     {"removed",
      [](const TempDir& d) {
          heldOpen.close();

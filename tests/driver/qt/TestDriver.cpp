@@ -1,5 +1,6 @@
 #include "tests/driver/TestDriver.h"
 
+#include "tests/driver/qt/TextWidth.h"
 #include "vcl/Forms.h"
 #include "vcl/RadioGroup.h"
 #include "vcl/qt/QtAccess.h"
@@ -7,8 +8,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -86,6 +93,28 @@ void Restore(TForm& form)
     QTest::qWait(50);
 }
 
+void MoveWindowTo(TForm& form, int left, int top)
+{
+    QtWidget(form)->move(left, top);
+    QTest::qWait(0);
+}
+
+void WhileModal(const std::function<void()>& what)
+{
+    QTimer::singleShot(0, [what] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr) << "no modal window";
+        what();
+        window->close();
+    });
+}
+
+bool TakesInput(const TForm& form)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return QtWidget(form)->isEnabled() && (!modal || modal == QtWidget(form));
+}
+
 void ProcessEvents(int milliseconds)
 {
     QTest::qWait(milliseconds);
@@ -111,10 +140,55 @@ TRect ShownItemBounds(const TRadioGroup& group, int index)
 
 TBitmap Snapshot(const TControl& control)
 {
-    return QtBitmap(QtWidget(control)->grab().toImage());
+    QWidget* widget = QtWidget(control);
+    if (dynamic_cast<const TForm*>(&control)) widget = static_cast<QMainWindow*>(widget)->centralWidget();
+    return QtBitmap(widget->grab().toImage());
 }
 
 bool TakesFocus(const TControl& control)
 {
     return QtWidget(control)->focusPolicy() & Qt::TabFocus;
+}
+
+std::string ShownCaption(const TForm& form)
+{
+    return QtWidget(form)->windowTitle().toStdString();
+}
+
+TShownFrame ShownFrame(const TForm& form)
+{
+    const QWidget* window = QtWidget(form);
+    const Qt::WindowFlags flags = window->windowFlags();
+    return {
+        .TitleBar = flags.testFlag(Qt::WindowTitleHint),
+        .SystemMenu = flags.testFlag(Qt::WindowSystemMenuHint),
+        .CloseButton = flags.testFlag(Qt::WindowCloseButtonHint),
+        .MinimiseButton = flags.testFlag(Qt::WindowMinimizeButtonHint),
+        .MaximiseButton = flags.testFlag(Qt::WindowMaximizeButtonHint),
+        .Sizeable = window->minimumSize() != window->maximumSize(),
+    };
+}
+
+TShownFont ShownFont(const TControl& control)
+{
+    const QFont font = QtWidget(control)->font();
+    return {
+        .Name = font.family().toStdString(),
+        .PixelHeight = font.pixelSize(),
+        .LineHeight = QFontMetrics(font).height(),
+        .Bold = font.bold(),
+        .Italic = font.italic(),
+        .Underline = font.underline(),
+    };
+}
+
+int TextWidth(const TControl& control, const std::string& text)
+{
+    return TextWidth(QtWidget(control)->font(), QString::fromStdString(text));
+}
+
+TBitmap ReadPictureFile(const std::string& path)
+{
+    const QImage image(QString::fromStdString(path));
+    return image.isNull() ? TBitmap() : QtBitmap(image);
 }
