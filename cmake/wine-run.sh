@@ -22,8 +22,11 @@ if [ ! -e "$prefix/.made" ]; then
       # Debian's Wine looks for its own fonts (MS Sans Serif, Tahoma, Marlett...) only in the
       # prefix's Fonts folder, where it does not put them.
       ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-      # Without a window manager Wine draws the title bars and frames itself.
+      # Without a window manager Wine draws the title bars and frames itself, and keeps its
+      # windows to itself: a window left to a manager that is not there makes Wine wait two
+      # seconds for a confirmation at every hiding or destroying of a shown window.
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >>"$prefix.log" 2>&1
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$prefix.log" 2>&1
       # A program that crashes ends with its backtrace on the error output instead of waiting
       # behind Wine's crash dialog for a user.
       wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$prefix.log" 2>&1
