@@ -28,6 +28,16 @@ std::int32_t RoundHalfEven(Extended value)
     return static_cast<std::int32_t>(std::rintl(value));
 }
 
+// twice / 2 rounded half to even. The swatch's edges lie half its size from its integer centre,
+// so they are whole or halves: in integers they come out as the extended rounding gives them,
+// without its cost.
+std::int32_t HalfRoundedHalfEven(std::int64_t twice)
+{
+    const std::int64_t below = twice >= 0 ? twice / 2 : -((1 - twice) / 2); // floor(twice / 2)
+    if (twice % 2 == 0 || below % 2 == 0) return static_cast<std::int32_t>(below);
+    return static_cast<std::int32_t>(below + 1); // a tie goes to the even neighbour
+}
+
 struct SineAndCosine {
     Extended Sine;
     Extended Cosine;
@@ -83,9 +93,10 @@ TSwatchPlace SwatchPlace(const TRingGeometry& g, int index)
     TSwatchPlace place;
     place.dy = RoundHalfEven(angle.Sine * g.RingRadius);
     place.dx = RoundHalfEven(angle.Cosine * g.RingRadius);
-    const std::int32_t x = g.CenterX + place.dx;
-    const std::int32_t y = g.CenterY - place.dy;
-    const Extended half = Extended(g.SwatchSize) / 2;
-    place.Rect = {RoundHalfEven(x - half), RoundHalfEven(y - half), RoundHalfEven(x + half), RoundHalfEven(y + half)};
+    const std::int64_t x = std::int64_t(g.CenterX) + place.dx;
+    const std::int64_t y = std::int64_t(g.CenterY) - place.dy;
+    const std::int64_t size = g.SwatchSize;
+    place.Rect = {HalfRoundedHalfEven(2 * x - size), HalfRoundedHalfEven(2 * y - size), HalfRoundedHalfEven(2 * x + size),
+                  HalfRoundedHalfEven(2 * y + size)};
     return place;
 }

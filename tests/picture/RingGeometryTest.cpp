@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -115,5 +117,24 @@ TEST(RingGeometry, OffsetsOfAnEvenRingRadiusAreExactHalves)
     for (int i : quarter) {
         const TSwatchPlace p = SwatchPlace(g, i);
         EXPECT_EQ(std::abs(p.dx) + std::abs(p.dy), 240) << "index " << i;
+    }
+}
+
+TEST(RingGeometry, SwatchEdgesAreTheCentreLessAndPlusHalfItsSizeRoundedHalfToEven)
+{
+    // An odd swatch size puts every edge on a half: the even neighbour is taken, as the extended
+    // arithmetic rounds it. Square pictures from 1 to 1200 pixels give every swatch size up to 162,
+    // odd and even, and centres on both sides of each tie.
+    const auto rounded = [](long double value) { return static_cast<std::int32_t>(std::nearbyintl(value)); };
+    for (int side = 1; side <= 1200; ++side) {
+        const TRingGeometry g = RingGeometryFor(side, side + side % 3);
+        const long double half = static_cast<long double>(g.SwatchSize) / 2;
+        for (int i = 0; i < SwatchCount; ++i) {
+            const TSwatchPlace p = SwatchPlace(g, i);
+            const long double x = g.CenterX + p.dx;
+            const long double y = g.CenterY - p.dy;
+            const TRect expected{rounded(x - half), rounded(y - half), rounded(x + half), rounded(y + half)};
+            ASSERT_EQ(p.Rect, expected) << side << " pixels, swatch " << i + 1;
+        }
     }
 }

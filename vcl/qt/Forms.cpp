@@ -1,6 +1,7 @@
 #include "vcl/Forms.h"
 
 #include "vcl/Menus.h"
+#include "vcl/qt/IconOnDemand.h"
 #include "vcl/qt/Menus.h"
 #include "vcl/qt/QtAccess.h"
 #include "vcl/qt/QtPeer.h"
@@ -13,7 +14,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QProxyStyle>
 
 #include <cstdlib>
@@ -198,13 +198,9 @@ public:
         QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
         QFont::insertSubstitution("Arial", "Liberation Sans");
 
-        // Every window without an icon of its own shows the program's, one picture per size.
-        QIcon icon;
-        for (const TPictureFile& file : MainIcon.Files) {
-            QPixmap picture;
-            if (picture.loadFromData(file.Png.data(), static_cast<uint>(file.Png.size()), "PNG")) icon.addPixmap(picture);
-        }
-        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+        // Every window without an icon of its own shows the program's, one picture per size,
+        // decoded when the platform first asks for it (the offscreen platform never does).
+        if (!MainIcon.Files.empty()) QApplication::setWindowIcon(IconOnDemand(MainIcon));
         // Desktops that match windows to their launcher by name find the program's desktop entry.
         QGuiApplication::setDesktopFileName(QStringLiteral(VASTREL_APP_ID));
     }

@@ -199,7 +199,11 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (!handle_ || handle_->Name != Font.Name || handle_->Size != Font.Size) {
-        QFont font(QString::fromStdString(Font.Name));
+        const QString family = QString::fromStdString(Font.Name);
+        QFont font(family);
+        // Qt lists fontconfig's fallbacks for a family that is not installed before it tries the
+        // substitutes it was given; naming them first finds the same face without that search.
+        font.setFamilies(QFont::substitutes(family) << family);
         font.setPixelSize(FontPixelSize());
         handle_.reset(new THandle{Font.Name, Font.Size, font, QFontMetrics(font)});
     }
