@@ -2,13 +2,27 @@
 
 #include <windows.h>
 
-std::wstring WideFromAnsi(std::string_view text)
+namespace {
+
+std::wstring WideFrom(UINT codePage, std::string_view text)
 {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    std::wstring wide(static_cast<std::size_t>(::MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0)), L'\0');
+    ::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
+}
+
+} // namespace
+
+std::wstring WideFromAnsi(std::string_view text)
+{
+    return WideFrom(CP_ACP, text);
+}
+
+std::wstring WideFromUtf8(std::string_view text)
+{
+    return WideFrom(CP_UTF8, text);
 }
 
 std::string AnsiFromWide(std::wstring_view text)

@@ -5,11 +5,9 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Peers.h"
+#include "vcl/win32/AnsiText.h"
 
 #include <windows.h>
-
-#include <string>
-#include <string_view>
 
 // The one window procedure of every class registered here: it hands each message to the peer.
 LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,8 +54,6 @@ COLORREF Win32Color(TColor color);
 // One font per name, height, weight and character set, made once and kept for the program's life.
 HFONT Win32Font(const TFont& font, double scale, BYTE charset = DEFAULT_CHARSET);
 void FillWith(HDC dc, const RECT& rect, TColor color);
-
-std::wstring WideFromUtf8(std::string_view text);
 
 // Ends the application after its first paint when that was asked for (start-up measurements).
 void Win32Painted(HWND window);
