@@ -5,13 +5,14 @@
 #include "vcl/Panel.h"
 #include "vcl/SysUtils.h"
 
-TColor ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, const TMeasuredSelection& selection,
-                         const TReadoutPanels& readouts)
+TColor MeasuredSelectionColor(const TMeasuredSelection& selection)
 {
-    const std::string suffix = AngleSuffix(selection.AngleIndex);
-    const TGradationLevels levels = ReadGradationLevels(selection.MeasurementFile, suffix);
-    const TColor color = MeasuredColor(selection.PairIndex, levels);
+    const TGradationLevels levels = ReadGradationLevels(selection.MeasurementFile, AngleSuffix(selection.AngleIndex));
+    return MeasuredColor(selection.PairIndex, levels);
+}
 
+void ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, TColor color, const TReadoutPanels& readouts)
+{
     canvas.Brush.Color = color;
     readouts.Red.SetCaption(IntToStr(GetRValue(color)));
     readouts.Green.SetCaption(IntToStr(GetGValue(color)));
@@ -19,5 +20,4 @@ TColor ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, const T
 
     const TRingGeometry& g = geometry;
     canvas.Ellipse(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, g.CenterX + g.DiscRadius, g.CenterY + g.DiscRadius);
-    return color;
 }

@@ -1,5 +1,5 @@
-// The second half of every redraw: the measured colour of the chosen pair at the chosen
-// angle, as a disc in the middle of the ring and as three readouts.
+// The measured colour of the chosen pair at the chosen angle, shown as a disc in the middle of the
+// ring and as three readouts.
 #pragma once
 
 #include "picture/RingGeometry.h"
@@ -21,9 +21,11 @@ struct TReadoutPanels {
     TPanel& Blue;
 };
 
-// Reads the angle's nine levels, paints the disc of the geometry's disc radius about its
-// centre and writes the colour's red, green and blue values ("0" to "255") to the readouts.
-// Expects the canvas as the ring leaves it: a solid brush and a pen that draws no line.
-// Returns the colour painted.
-TColor ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, const TMeasuredSelection& selection,
-                         const TReadoutPanels& readouts);
+// The colour the chosen pair takes at the chosen angle, from the angle's nine levels read afresh
+// from the selection's measurement file.
+TColor MeasuredSelectionColor(const TMeasuredSelection& selection);
+
+// Paints the disc of the geometry's disc radius about its centre in the colour and writes its red,
+// green and blue values ("0" to "255") to the readouts. Expects the canvas as the ring leaves it:
+// a solid brush and a pen that draws no line.
+void ShowMeasuredColor(TCanvas& canvas, const TRingGeometry& geometry, TColor color, const TReadoutPanels& readouts);

@@ -5,6 +5,10 @@
 
 TColor DrawPicture(TImage& image, const TMeasuredSelection& selection, const TReadoutPanels& readouts)
 {
+    // The file is read before anything is drawn: a kernel call costs the drawing after it its warm
+    // address translations, which the large fills of the white picture feel least.
+    const TColor color = MeasuredSelectionColor(selection);
     const TRingGeometry geometry = DrawHueRing(image);
-    return ShowMeasuredColor(image.Canvas(), geometry, selection, readouts);
+    ShowMeasuredColor(image.Canvas(), geometry, color, readouts);
+    return color;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The full path of the running executable as the system knows it (not as the program was called);
-// empty if the system cannot tell.
+// The full path of the running executable as the system knew it when the program started (not as
+// the program was called); empty if the system cannot tell.
 std::string ExeFileName();
 
 // The characters that end a folder's name in a path on this platform.

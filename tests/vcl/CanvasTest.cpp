@@ -82,6 +82,52 @@ TEST(CanvasTextOut, FillsTheTextCellWithTheBrushUnlessItIsClear)
     EXPECT_EQ(target.Pixel(50, 10), Paper);
 }
 
+// Stripes of colours under and around every place a text is drawn at below, so that ink falling
+// outside a text's cell shows.
+TBitmap StripedBackground()
+{
+    TBitmap target(60, 40, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Pen.Style = TPenStyle::psClear;
+    for (int stripe = 0; stripe < 12; ++stripe) {
+        canvas.Brush.Color = RGB(20 * stripe, 255 - 20 * stripe, stripe % 2 ? 0 : 255);
+        canvas.Rectangle(5 * stripe, 0, 5 * stripe + 5, 40);
+    }
+    return target;
+}
+
+// A text drawn again and again in the same font and colours comes out alike every time, wherever
+// it lands and whatever lies around it, as its first drawing did (each place below is drawn in
+// colours of its own, so that its first drawing there is the first in those colours).
+TEST(CanvasTextOut, DrawsATextAlikeEveryTime)
+{
+    struct TextRow {
+        std::string font;
+        std::string text;
+    };
+    const std::vector<TextRow> texts = {{"Arial", "1"}, {"Arial", "12"}, {"Times New Roman", "j"}, {"Times New Roman", "fjW"}};
+    const std::vector<std::pair<int, int>> places = {{20, 12}, {-4, 12}, {52, 12}, {20, -6}, {20, 30}};
+    int colours = 0;
+    for (const TextRow& row : texts) {
+        for (const auto& [x, y] : places) {
+            ++colours;
+            std::vector<TBitmap> drawings;
+            for (int time = 0; time < 3; ++time) {
+                TBitmap target = StripedBackground();
+                TCanvas canvas(target, [] {});
+                canvas.Font.Name = row.font;
+                canvas.Font.Size = 14;
+                canvas.Font.Color = RGB(10 * colours, 0, 0);
+                canvas.Brush.Color = RGB(255, 10 * colours, 200);
+                canvas.TextOut(x, y, row.text);
+                drawings.push_back(target);
+            }
+            EXPECT_TRUE(drawings[1] == drawings[0]) << row.font << " \"" << row.text << "\" at " << x << ", " << y;
+            EXPECT_TRUE(drawings[2] == drawings[0]) << row.font << " \"" << row.text << "\" at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(Bitmap, CopiesAreEqualUntilDrawnOnAndOutsideIsBlack)
 {
     TBitmap original(8, 6, Fill);

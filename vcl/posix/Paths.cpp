@@ -7,7 +7,9 @@
 const std::string_view PathDelimiters = "/";
 const char PathDelim = '/';
 
-std::string ExeFileName()
+namespace {
+
+std::string ReadExecutableLink()
 {
     // readlink does not say whether it cut the path short, so grow the buffer until it did not.
     for (std::size_t size = 256; size <= 65536; size *= 4) {
@@ -17,4 +19,15 @@ std::string ExeFileName()
         if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(length));
     }
     return {};
+}
+
+} // namespace
+
+std::string ExeFileName()
+{
+    // The path the program was started from, kept as Windows' loader keeps a module's name: the
+    // picture asks at every redraw, and each kernel call costs the drawing after it its warm
+    // address translations.
+    static const std::string path = ReadExecutableLink();
+    return path;
 }
