@@ -94,7 +94,7 @@ TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {}
 
 const std::string& TIniFile::FileName() const { return fileName_; }
 
-int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
     // An empty text is not a valid integer either, so it gives the default as well.
     return StrToIntDef(ReadString(section, key, std::string()), defaultValue);
