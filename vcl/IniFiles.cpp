@@ -35,7 +35,7 @@ public:
         visit_(line_);
     }
 
-    bool KeyStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Key, lineNumber); }
+    bool KeyStart(std::uint64_t lineNumber, std::string_view) { return Begin(TIniLine::TKind::Key, lineNumber); }
     bool KeyNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
     bool KeyNameEnd(bool hasEquals)
     {

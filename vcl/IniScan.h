@@ -25,10 +25,11 @@ inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 inline char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+constexpr std::uint64_t Ones = 0x0101010101010101; // 1 in every byte of a word
+
 // Eight bytes with FoldCase applied to each: the bytes 'A' to 'Z', and no others, gain 0x20.
 inline std::uint64_t FoldCaseOfWord(std::uint64_t word)
 {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
     const std::uint64_t low7 = word & (0x7F * Ones); // no byte carries into the next below
     const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones;     // high bit: at least 'A'
     const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * Ones; // high bit: beyond 'Z'
@@ -55,7 +56,8 @@ inline bool SameFolded(std::string_view a, std::string_view b)
     const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it
     for (std::size_t at = 0;; at = std::min(at + sizeof(std::uint64_t), lastWord)) {
         const std::uint64_t x = word(a, at), y = word(b, at);
-        if (x != y && FoldCaseOfWord(x) != FoldCaseOfWord(y)) return false;
+        // Bytes that differ in more than the bit letter case changes differ whatever the case.
+        if (x != y && (((x ^ y) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(x) != FoldCaseOfWord(y))) return false;
         if (at == lastWord) return true;
     }
 }
@@ -150,7 +152,7 @@ private:
 //   bool SectionStart(std::uint64_t lineNumber);  false: pass over the line
 //   bool SectionNamePart(const char* begin, const char* end, bool last);  false: pass over the rest of the line
 //   void SectionEnd();                            the name is complete
-//   bool KeyStart(std::uint64_t lineNumber);      false: pass over the line; never ends the walk
+//   bool KeyStart(std::uint64_t lineNumber, std::string_view ahead);  false: pass over the line; never ends the walk
 //   bool KeyNamePart(const char* begin, const char* end, bool last);
 //   bool KeyNameEnd(bool hasEquals);              false: the value is not wanted
 //   void ValuePart(const char* begin, const char* end);
@@ -158,7 +160,8 @@ private:
 //   bool Done() const;                            true: the walk ends
 // A name or value that lies within one chunk comes as one part, so that a lookup compares whole
 // names; one that runs across chunks comes in one part per chunk. A name part is last when the
-// name is known to end with it.
+// name is known to end with it. KeyStart is shown the bytes ahead, from the line's first
+// non-blank byte to the chunk's end, so that a lookup can tell a key it does not want at once.
 template <class Reader>
 class LineTokenizer {
 public:
@@ -215,7 +218,7 @@ private:
                 state_ = reader_.SectionStart(lineNumber_) ? State::SectionName : State::SkipLine;
                 return p + 1;
             }
-            if (c != '\0' && reader_.KeyStart(lineNumber_)) {
+            if (c != '\0' && reader_.KeyStart(lineNumber_, std::string_view(p, static_cast<std::size_t>(end - p)))) {
                 state_ = State::KeyName;
                 return KeyName(p, end);
             }

@@ -54,6 +54,14 @@ public:
         matched_ = matchedWithoutTrailingBlanks_ = same ? wanted_.size() : 0;
     }
 
+    // Whether a name at the start of the text may be the wanted one: not where the text is long
+    // enough to hold the wanted name and its first bytes differ from it. Most lines of a wanted
+    // section are told apart here, before their name's end is looked for.
+    bool MayStart(std::string_view text) const
+    {
+        return text.size() < wanted_.size() || SameFolded(text.substr(0, wanted_.size()), wanted_);
+    }
+
     bool Failed() const { return failed_; }
     bool Matches() const { return !failed_ && matchedWithoutTrailingBlanks_ == wanted_.size(); }
 
@@ -103,10 +111,10 @@ public:
     }
     void SectionEnd() { inWantedSection_ = section_.Matches(); }
 
-    bool KeyStart(std::uint64_t)
+    bool KeyStart(std::uint64_t, std::string_view ahead)
     {
         key_.Reset();
-        return inWantedSection_;
+        return inWantedSection_ && key_.MayStart(ahead);
     }
     bool KeyNamePart(const char* begin, const char* end, bool last)
     {
@@ -182,10 +190,10 @@ public:
             if (!w.done && w.section.Matches()) inSection_.push_back(&w);
     }
 
-    bool KeyStart(std::uint64_t)
+    bool KeyStart(std::uint64_t, std::string_view ahead)
     {
         firstNamePart_ = true;
-        return !inSection_.empty();
+        return std::any_of(inSection_.begin(), inSection_.end(), [ahead](const Wanted* w) { return w->key.MayStart(ahead); });
     }
     // A key leaves the line at its name's first wrong byte. A name that comes whole, as most do,
     // is trimmed once and compared whole with each key; one in parts is fed to each.
