@@ -42,24 +42,19 @@ inline std::uint64_t FoldCaseOfWord(std::uint64_t word)
 inline bool SameFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
-    const std::size_t size = a.size();
-    if (size < sizeof(std::uint64_t)) {
-        for (std::size_t i = 0; i != size; ++i)
-            if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
-        return true;
-    }
-    const auto word = [](std::string_view text, std::size_t at) {
-        std::uint64_t w;
-        std::memcpy(&w, text.data() + at, sizeof w);
-        return w;
-    };
-    const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it
-    for (std::size_t at = 0;; at = std::min(at + sizeof(std::uint64_t), lastWord)) {
-        const std::uint64_t x = word(a, at), y = word(b, at);
+    const char* x = a.data();
+    const char* y = b.data();
+    std::size_t left = a.size();
+    for (; left >= sizeof(std::uint64_t); x += sizeof(std::uint64_t), y += sizeof(std::uint64_t), left -= sizeof(std::uint64_t)) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x, sizeof u);
+        std::memcpy(&v, y, sizeof v);
         // Bytes that differ in more than the bit letter case changes differ whatever the case.
-        if (x != y && (((x ^ y) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(x) != FoldCaseOfWord(y))) return false;
-        if (at == lastWord) return true;
+        if (u != v && (((u ^ v) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(u) != FoldCaseOfWord(v))) return false;
     }
+    for (; left != 0; ++x, ++y, --left)
+        if (*x != *y && FoldCase(*x) != FoldCase(*y)) return false;
+    return true;
 }
 
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,

@@ -16,6 +16,8 @@ namespace {
 
 using namespace ini_scan;
 
+bool MayEndKeyName(char c) { return c == '=' || IsBlank(c) || IsLineEnd(c) || c == '\0'; }
+
 std::string_view Trimmed(const char* begin, const char* end)
 {
     while (begin != end && IsBlank(*begin)) ++begin;
@@ -54,12 +56,14 @@ public:
         matched_ = matchedWithoutTrailingBlanks_ = same ? wanted_.size() : 0;
     }
 
-    // Whether a name at the start of the text may be the wanted one: not where the text is long
-    // enough to hold the wanted name and its first bytes differ from it. Most lines of a wanted
-    // section are told apart here, before their name's end is looked for.
+    // Whether a key name at the start of the text may be the wanted one: not where the text holds
+    // a longer name or first bytes that differ from it. Most lines of a wanted section are told
+    // apart here, before their name's end is looked for.
     bool MayStart(std::string_view text) const
     {
-        return text.size() < wanted_.size() || SameFolded(text.substr(0, wanted_.size()), wanted_);
+        const std::size_t size = wanted_.size();
+        if (text.size() > size && !MayEndKeyName(text[size])) return false;
+        return text.size() < size || SameFolded(text.substr(0, size), wanted_);
     }
 
     bool Failed() const { return failed_; }
@@ -193,7 +197,9 @@ public:
     bool KeyStart(std::uint64_t, std::string_view ahead)
     {
         firstNamePart_ = true;
-        return std::any_of(inSection_.begin(), inSection_.end(), [ahead](const Wanted* w) { return w->key.MayStart(ahead); });
+        for (const Wanted* w : inSection_)
+            if (w->key.MayStart(ahead)) return true;
+        return false;
     }
     // A key leaves the line at its name's first wrong byte. A name that comes whole, as most do,
     // is trimmed once and compared whole with each key; one in parts is fed to each.
