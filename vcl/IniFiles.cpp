@@ -52,6 +52,7 @@ public:
     }
 
     bool Done() const { return false; }
+    static constexpr bool NumbersLines = true;
 
 private:
     bool Begin(TIniLine::TKind kind, std::uint64_t lineNumber)

@@ -153,10 +153,15 @@ private:
 //   void ValuePart(const char* begin, const char* end);
 //   void ValueEnd();
 //   bool Done() const;                            true: the walk ends
+//   static constexpr bool NumbersLines;           whether the reader uses the line numbers
+//   bool WaitsForKeys() const;                    false: every key line up to the next section line
+//                                                 would be passed over (only where NumbersLines is false)
 // A name or value that lies within one chunk comes as one part, so that a lookup compares whole
 // names; one that runs across chunks comes in one part per chunk. A name part is last when the
 // name is known to end with it. KeyStart is shown the bytes ahead, from the line's first
 // non-blank byte to the chunk's end, so that a lookup can tell a key it does not want at once.
+// For a reader that does not use the line numbers, the lines between its last wanted key and the
+// next section line are passed over with one search for '[', uncounted.
 template <class Reader>
 class LineTokenizer {
 public:
@@ -191,20 +196,22 @@ public:
 private:
     enum class State { LineStart, SectionName, KeyName, Value, SkipLine };
 
-    // Every line end passes through here, where the lines are counted. Key lines the reader passes
-    // over at their start, most lines of most files, are passed over here, one search each, as
-    // KeyStart never ends the walk.
+    // Every line end passes through here, where the lines are counted for a reader that uses them.
+    // Key lines the reader passes over at their start, most lines of most files, are passed over
+    // here, one search each, as KeyStart never ends the walk.
     const char* LineStart(const char* p, const char* end)
     {
         while (p != end) {
             const char c = *p;
             if (IsLineEnd(c)) {
-                if (c == '\r' || !afterCr_) ++lineNumber_; // the LF of a CRLF ends no further line
-                afterCr_ = c == '\r';
+                if constexpr (Reader::NumbersLines) {
+                    if (c == '\r' || !afterCr_) ++lineNumber_; // the LF of a CRLF ends no further line
+                    afterCr_ = c == '\r';
+                }
                 ++p;
                 continue;
             }
-            afterCr_ = false;
+            if constexpr (Reader::NumbersLines) afterCr_ = false;
             if (IsBlank(c)) {
                 ++p;
                 continue;
@@ -217,10 +224,35 @@ private:
                 state_ = State::KeyName;
                 return KeyName(p, end);
             }
+            if constexpr (!Reader::NumbersLines) {
+                if (!reader_.WaitsForKeys()) {
+                    p = NextSectionLine(p, end);
+                    continue;
+                }
+            }
             p = finder_.LineEnd(p);
             if (p == end) state_ = State::SkipLine;
         }
         return p;
+    }
+
+    // From p, a line's first byte that is neither blank nor '[': the next '[' that is the first
+    // non-blank byte of its line, or the chunk's end, where the walk goes on at a line's start or
+    // in the middle of a line as the chunk's last bytes say.
+    const char* NextSectionLine(const char* p, const char* end)
+    {
+        // Walking back over blanks from just before q ends at p's byte at the latest.
+        const auto lineStartsBefore = [](const char* q) {
+            while (IsBlank(q[-1])) --q;
+            return IsLineEnd(q[-1]);
+        };
+        for (const char* q = p + 1; q != end; ++q) {
+            q = static_cast<const char*>(std::memchr(q, '[', static_cast<std::size_t>(end - q)));
+            if (q == nullptr) break;
+            if (lineStartsBefore(q)) return q;
+        }
+        state_ = lineStartsBefore(end) ? State::LineStart : State::SkipLine;
+        return end;
     }
 
     const char* SkipLine(const char* p, const char* end)

@@ -142,6 +142,8 @@ public:
     }
 
     bool Done() const { return done_; }
+    static constexpr bool NumbersLines = false;
+    bool WaitsForKeys() const { return inWantedSection_; }
     const std::optional<std::string>& Result() const { return result_; }
 
 private:
@@ -248,6 +250,8 @@ public:
     }
 
     bool Done() const { return remaining_ == 0; }
+    static constexpr bool NumbersLines = false;
+    bool WaitsForKeys() const { return !inSection_.empty(); }
 
     std::vector<std::optional<std::string>> TakeResults()
     {
