@@ -42,19 +42,21 @@ inline std::uint64_t FoldCaseOfWord(std::uint64_t word)
 inline bool SameFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    std::size_t left = a.size();
-    for (; left >= sizeof(std::uint64_t); x += sizeof(std::uint64_t), y += sizeof(std::uint64_t), left -= sizeof(std::uint64_t)) {
-        std::uint64_t u, v;
-        std::memcpy(&u, x, sizeof u);
-        std::memcpy(&v, y, sizeof v);
-        // Bytes that differ in more than the bit letter case changes differ whatever the case.
-        if (u != v && (((u ^ v) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(u) != FoldCaseOfWord(v))) return false;
+    const std::size_t size = a.size();
+    if (size < sizeof(std::uint64_t)) {
+        for (std::size_t i = 0; i != size; ++i)
+            if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
+        return true;
     }
-    for (; left != 0; ++x, ++y, --left)
-        if (*x != *y && FoldCase(*x) != FoldCase(*y)) return false;
-    return true;
+    const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it
+    for (std::size_t at = 0;; at = std::min(at + sizeof(std::uint64_t), lastWord)) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        // Bytes that differ in more than the bit letter case changes differ whatever the case.
+        if (x != y && (((x ^ y) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(x) != FoldCaseOfWord(y))) return false;
+        if (at == lastWord) return true;
+    }
 }
 
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
