@@ -4,7 +4,11 @@
 #include "vcl/Paths.h"
 #include "vcl/SysUtils.h"
 
+#include <charconv>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -13,6 +17,15 @@ namespace {
 std::uint8_t LevelFor(std::uint8_t nominal, std::uint8_t at50, std::uint8_t at150, std::uint8_t at255)
 {
     return nominal == 50 ? at50 : nominal == 150 ? at150 : at255;
+}
+
+// Appends the key of a nominal level at an angle: "150_gradation_" followed by the suffix.
+template <class Text>
+void AppendGradationKey(Text& text, int nominalLevel, std::string_view angleSuffix)
+{
+    std::array<char, 12> digits; // any int
+    char* digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), nominalLevel).ptr;
+    text.append(digits.data(), static_cast<std::size_t>(digitsEnd - digits.data())).append("_gradation_").append(angleSuffix);
 }
 
 } // namespace
@@ -24,21 +37,35 @@ std::string AngleSuffix(int angleIndex)
 
 std::string GradationKey(int nominalLevel, const std::string& angleSuffix)
 {
-    return std::to_string(nominalLevel) + "_gradation_" + angleSuffix;
+    std::string key;
+    AppendGradationKey(key, nominalLevel, angleSuffix);
+    return key;
 }
 
 TGradationLevels ReadGradationLevels(const std::string& path, const std::string& angleSuffix)
 {
+    // The angle's three key names are spelled into storage on the stack: a redraw makes no heap
+    // allocation for them, as the names are short.
+    std::array<std::byte, 256> storage;
+    std::pmr::monotonic_buffer_resource arena(storage.data(), storage.size());
+    const auto spell = [&](int nominalLevel) {
+        std::pmr::string key(&arena);
+        AppendGradationKey(key, nominalLevel, angleSuffix);
+        return key;
+    };
+    const std::array<std::pmr::string, NominalLevels.size()> names{spell(NominalLevels[0]), spell(NominalLevels[1]),
+                                                                    spell(NominalLevels[2])};
     std::array<TIniKey, 9> keys;
     std::size_t next = 0;
-    for (const char* section : {"R", "G", "B"})
-        for (const int nominalLevel : NominalLevels) keys[next++] = TIniKey{section, GradationKey(nominalLevel, angleSuffix)};
+    for (const std::string_view section : {"R", "G", "B"})
+        for (const std::pmr::string& name : names) keys[next++] = TIniKey{section, name};
 
     // One pass finds what nine single reads would, at a ninth of the file's cost.
     const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
     const auto level = [&](std::size_t index) {
         // As ReadInteger: an absent or empty value, or one that is no integer, gives the default.
-        return static_cast<std::uint8_t>(StrToIntDef(values[index].value_or(std::string()), MissingLevel));
+        const std::optional<std::string>& value = values[index];
+        return static_cast<std::uint8_t>(value ? StrToIntDef(*value, MissingLevel) : MissingLevel);
     };
     return TGradationLevels{
         level(0), level(1), level(2),

@@ -35,7 +35,7 @@ public:
         visit_(line_);
     }
 
-    bool KeyStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Key, lineNumber); }
+    bool KeyStart(std::uint64_t lineNumber, std::string_view) { return Begin(TIniLine::TKind::Key, lineNumber); }
     bool KeyNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
     bool KeyNameEnd(bool hasEquals)
     {
@@ -52,6 +52,7 @@ public:
     }
 
     bool Done() const { return false; }
+    static constexpr bool NumbersLines = true;
 
 private:
     bool Begin(TIniLine::TKind kind, std::uint64_t lineNumber)
@@ -94,7 +95,7 @@ TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {}
 
 const std::string& TIniFile::FileName() const { return fileName_; }
 
-int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
     // An empty text is not a valid integer either, so it gives the default as well.
     return StrToIntDef(ReadString(section, key, std::string()), defaultValue);

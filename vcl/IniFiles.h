@@ -40,6 +40,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One section line or key line of a file, as the lookups see it.
@@ -57,10 +58,10 @@ struct TIniLine {
     bool Counts = false;
 };
 
-// A value to look up: its section and its key.
+// A value to look up: its section and its key, in text the caller keeps for the lookup.
 struct TIniKey {
-    std::string Section;
-    std::string Key;
+    std::string_view Section;
+    std::string_view Key;
 };
 
 // How a pass over the file went.
@@ -77,11 +78,11 @@ public:
     const std::string& FileName() const;
 
     // The value of the key, or defaultValue when the file, section or key is absent.
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const;
 
     // The value of the key as decimal or hexadecimal integer text; defaultValue when it is absent,
     // empty or not a valid integer.
-    int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+    int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
     // The values of the keys, in their order, from one pass over the file: each as ReadString gives
     // it, or std::nullopt where ReadString gives its default.

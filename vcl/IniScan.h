@@ -25,6 +25,40 @@ inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 inline char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+constexpr std::uint64_t Ones = 0x0101010101010101; // 1 in every byte of a word
+
+// Eight bytes with FoldCase applied to each: the bytes 'A' to 'Z', and no others, gain 0x20.
+inline std::uint64_t FoldCaseOfWord(std::uint64_t word)
+{
+    const std::uint64_t low7 = word & (0x7F * Ones); // no byte carries into the next below
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones;     // high bit: at least 'A'
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * Ones; // high bit: beyond 'Z'
+    const std::uint64_t upper = fromA & ~pastZ & ~word & (0x80 * Ones);
+    return word | (upper >> 2);
+}
+
+// Whether two names are the same with ASCII letter case folded. Eight bytes are compared at a
+// time, and folded only where they differ, because comparing names is most of a lookup's work.
+inline bool SameFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    const std::size_t size = a.size();
+    if (size < sizeof(std::uint64_t)) {
+        for (std::size_t i = 0; i != size; ++i)
+            if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
+        return true;
+    }
+    const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it
+    for (std::size_t at = 0;; at = std::min(at + sizeof(std::uint64_t), lastWord)) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        // Bytes that differ in more than the bit letter case changes differ whatever the case.
+        if (x != y && (((x ^ y) & ~(0x20 * Ones)) != 0 || FoldCaseOfWord(x) != FoldCaseOfWord(y))) return false;
+        if (at == lastWord) return true;
+    }
+}
+
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
 // and where its last non-blank byte lies.
 class TrimmedText {
@@ -76,33 +110,38 @@ private:
     char lastNonBlank_ = 0;
 };
 
-// Finds the next CR or LF in a chunk, remembering both positions so that a chunk is searched
-// for each byte value at most once from any point.
-class LineEndFinder {
+// Finds the next line end (CR or LF) and the next NUL byte in a chunk, remembering where each
+// byte value was found, so that a chunk is searched for each at most once from any point.
+class ChunkFinder {
 public:
     void NewChunk(const char* end)
     {
         end_ = end;
-        nextLf_ = nextCr_ = nullptr;
+        nextLf_ = nextCr_ = nextNul_ = lineEnd_ = nullptr;
     }
 
-    const char* Next(const char* from)
+    const char* LineEnd(const char* from)
     {
-        if (nextLf_ == nullptr || nextLf_ < from) nextLf_ = Find(from, '\n');
-        if (nextCr_ == nullptr || nextCr_ < from) nextCr_ = Find(from, '\r');
-        return std::min(nextLf_, nextCr_);
+        if (lineEnd_ == nullptr || lineEnd_ < from) lineEnd_ = std::min(Next(nextLf_, from, '\n'), Next(nextCr_, from, '\r'));
+        return lineEnd_;
     }
+    const char* Nul(const char* from) { return Next(nextNul_, from, '\0'); }
 
 private:
-    const char* Find(const char* from, char c) const
+    const char* Next(const char*& found, const char* from, char c) const
     {
-        const void* found = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
-        return found ? static_cast<const char*>(found) : end_;
+        if (found == nullptr || found < from) {
+            const void* at = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
+            found = at ? static_cast<const char*>(at) : end_;
+        }
+        return found;
     }
 
     const char* end_ = nullptr;
     const char* nextLf_ = nullptr;
     const char* nextCr_ = nullptr;
+    const char* nextNul_ = nullptr;
+    const char* lineEnd_ = nullptr; // the nearer of the two line ends
 };
 
 // Walks the file's bytes chunk by chunk, line by line, and hands the parts of each section line
@@ -110,15 +149,21 @@ private:
 //   bool SectionStart(std::uint64_t lineNumber);  false: pass over the line
 //   bool SectionNamePart(const char* begin, const char* end, bool last);  false: pass over the rest of the line
 //   void SectionEnd();                            the name is complete
-//   bool KeyStart(std::uint64_t lineNumber);
+//   bool KeyStart(std::uint64_t lineNumber, std::string_view ahead);  false: pass over the line; never ends the walk
 //   bool KeyNamePart(const char* begin, const char* end, bool last);
 //   bool KeyNameEnd(bool hasEquals);              false: the value is not wanted
 //   void ValuePart(const char* begin, const char* end);
 //   void ValueEnd();
 //   bool Done() const;                            true: the walk ends
+//   static constexpr bool NumbersLines;           whether the reader uses the line numbers
+//   bool WaitsForKeys() const;                    false: every key line up to the next section line
+//                                                 would be passed over (only where NumbersLines is false)
 // A name or value that lies within one chunk comes as one part, so that a lookup compares whole
 // names; one that runs across chunks comes in one part per chunk. A name part is last when the
-// name is known to end with it.
+// name is known to end with it. KeyStart is shown the bytes ahead, from the line's first
+// non-blank byte to the chunk's end, so that a lookup can tell a key it does not want at once.
+// For a reader that does not use the line numbers, the lines between its last wanted key and the
+// next section line are passed over with one search for '[', uncounted.
 template <class Reader>
 class LineTokenizer {
 public:
@@ -127,10 +172,10 @@ public:
     // True once the reader is done.
     bool Scan(const char* p, const char* end)
     {
-        lineEnds_.NewChunk(end);
+        finder_.NewChunk(end);
         while (p != end) {
             switch (state_) {
-            case State::LineStart: p = LineStart(p); break;
+            case State::LineStart: p = LineStart(p, end); break;
             case State::SectionName: p = SectionName(p, end); break;
             case State::KeyName: p = KeyName(p, end); break;
             case State::Value: p = Value(p, end); break;
@@ -153,33 +198,69 @@ public:
 private:
     enum class State { LineStart, SectionName, KeyName, Value, SkipLine };
 
-    // Every line end passes through here, where the lines are counted.
-    const char* LineStart(const char* p)
+    // Every line end passes through here, where the lines are counted for a reader that uses them.
+    // Key lines the reader passes over at their start, most lines of most files, are passed over
+    // here, one search each, as KeyStart never ends the walk.
+    const char* LineStart(const char* p, const char* end)
     {
-        const char c = *p;
-        if (IsLineEnd(c)) {
-            if (c == '\r' || !afterCr_) ++lineNumber_; // the LF of a CRLF ends no further line
-            afterCr_ = c == '\r';
-            return p + 1;
+        while (p != end) {
+            const char c = *p;
+            if (IsLineEnd(c)) {
+                if constexpr (Reader::NumbersLines) {
+                    if (c == '\r' || !afterCr_) ++lineNumber_; // the LF of a CRLF ends no further line
+                    afterCr_ = c == '\r';
+                }
+                ++p;
+                continue;
+            }
+            if constexpr (Reader::NumbersLines) afterCr_ = false;
+            if (IsBlank(c)) {
+                ++p;
+                continue;
+            }
+            if (c == '[') {
+                state_ = reader_.SectionStart(lineNumber_) ? State::SectionName : State::SkipLine;
+                return p + 1;
+            }
+            if (c != '\0' && reader_.KeyStart(lineNumber_, std::string_view(p, static_cast<std::size_t>(end - p)))) {
+                state_ = State::KeyName;
+                return KeyName(p, end);
+            }
+            if constexpr (!Reader::NumbersLines) {
+                if (!reader_.WaitsForKeys()) {
+                    p = NextSectionLine(p, end);
+                    continue;
+                }
+            }
+            p = finder_.LineEnd(p);
+            if (p == end) state_ = State::SkipLine;
         }
-        afterCr_ = false;
-        if (IsBlank(c)) return p + 1;
-        if (c == '\0') {
-            state_ = State::SkipLine;
-            return p + 1;
-        }
-        if (c == '[') {
-            state_ = reader_.SectionStart(lineNumber_) ? State::SectionName : State::SkipLine;
-            return p + 1;
-        }
-        state_ = reader_.KeyStart(lineNumber_) ? State::KeyName : State::SkipLine;
         return p;
+    }
+
+    // From p, a line's first byte that is neither blank nor '[': the next '[' that is the first
+    // non-blank byte of its line, or the chunk's end, where the walk goes on at a line's start or
+    // in the middle of a line as the chunk's last bytes say.
+    const char* NextSectionLine(const char* p, const char* end)
+    {
+        // Walking back over blanks from just before q ends at p's byte at the latest.
+        const auto lineStartsBefore = [](const char* q) {
+            while (IsBlank(q[-1])) --q;
+            return IsLineEnd(q[-1]);
+        };
+        for (const char* q = p + 1; q != end; ++q) {
+            q = static_cast<const char*>(std::memchr(q, '[', static_cast<std::size_t>(end - q)));
+            if (q == nullptr) break;
+            if (lineStartsBefore(q)) return q;
+        }
+        state_ = lineStartsBefore(end) ? State::LineStart : State::SkipLine;
+        return end;
     }
 
     const char* SkipLine(const char* p, const char* end)
     {
-        const char* lineEnd = lineEnds_.Next(p);
-        if (lineEnd != end) state_ = State::LineStart;
+        const char* lineEnd = finder_.LineEnd(p);
+        state_ = lineEnd != end ? State::LineStart : State::SkipLine;
         return lineEnd;
     }
 
@@ -187,21 +268,17 @@ private:
     // (the chunk's end if the line goes on in the next chunk).
     const char* NameEnd(const char* p, char delimiter)
     {
-        const char* lineEnd = lineEnds_.Next(p);
+        const char* lineEnd = finder_.LineEnd(p);
         const void* found = std::memchr(p, delimiter, static_cast<std::size_t>(lineEnd - p));
         const char* stop = found ? static_cast<const char*>(found) : lineEnd;
-        const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(stop - p));
-        return nul ? static_cast<const char*>(nul) : stop;
+        return std::min(stop, finder_.Nul(p));
     }
 
     // A section's name ends at ']', at a NUL byte or at the line's end.
     const char* SectionName(const char* p, const char* end)
     {
         const char* stop = NameEnd(p, ']');
-        if (stop != p && !reader_.SectionNamePart(p, stop, stop != end)) {
-            state_ = State::SkipLine;
-            return stop;
-        }
+        if (stop != p && !reader_.SectionNamePart(p, stop, stop != end)) return SkipLine(stop, end);
         if (stop == end) return stop;
         reader_.SectionEnd();
         return EndOfName(stop);
@@ -211,10 +288,7 @@ private:
     const char* KeyName(const char* p, const char* end)
     {
         const char* stop = NameEnd(p, '=');
-        if (stop != p && !reader_.KeyNamePart(p, stop, stop != end)) {
-            state_ = State::SkipLine;
-            return stop;
-        }
+        if (stop != p && !reader_.KeyNamePart(p, stop, stop != end)) return SkipLine(stop, end);
         if (stop == end) return stop;
         const bool hasEquals = *stop == '=';
         if (reader_.KeyNameEnd(hasEquals) && hasEquals) {
@@ -237,9 +311,7 @@ private:
 
     const char* Value(const char* p, const char* end)
     {
-        const char* lineEnd = lineEnds_.Next(p);
-        const void* nul = std::memchr(p, '\0', static_cast<std::size_t>(lineEnd - p));
-        const char* contentEnd = nul ? static_cast<const char*>(nul) : lineEnd;
+        const char* contentEnd = std::min(finder_.LineEnd(p), finder_.Nul(p));
         reader_.ValuePart(p, contentEnd);
         if (contentEnd != end) {
             reader_.ValueEnd();
@@ -249,7 +321,7 @@ private:
     }
 
     Reader& reader_;
-    LineEndFinder lineEnds_;
+    ChunkFinder finder_;
     State state_ = State::LineStart;
     std::uint64_t lineNumber_ = 1;
     bool afterCr_ = false;

@@ -16,6 +16,15 @@ namespace {
 
 using namespace ini_scan;
 
+bool MayEndKeyName(char c) { return c == '=' || IsBlank(c) || IsLineEnd(c) || c == '\0'; }
+
+std::string_view Trimmed(const char* begin, const char* end)
+{
+    while (begin != end && IsBlank(*begin)) ++begin;
+    while (end != begin && IsBlank(end[-1])) --end;
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
 // Compares a name arriving in parts with the wanted name, ignoring the arriving name's
 // surrounding blanks and ASCII letter case; it gives up at the first byte that cannot match.
 class NameMatcher {
@@ -32,27 +41,35 @@ public:
     void Feed(const char* begin, const char* end, bool last)
     {
         if (last && matched_ == 0 && !failed_) {
-            CompareWhole(begin, end);
+            CompareWhole(Trimmed(begin, end));
             return;
         }
         for (const char* p = begin; p != end && !failed_; ++p) Feed(*p);
+    }
+
+    // The whole name, without its surrounding blanks, in place of anything fed before.
+    void CompareWhole(std::string_view name)
+    {
+        const bool same = SameFolded(name, wanted_);
+        failed_ = !same;
+        unmatchedBlank_ = false;
+        matched_ = matchedWithoutTrailingBlanks_ = same ? wanted_.size() : 0;
+    }
+
+    // Whether a key name at the start of the text may be the wanted one: not where the text holds
+    // a longer name or first bytes that differ from it. Most lines of a wanted section are told
+    // apart here, before their name's end is looked for.
+    bool MayStart(std::string_view text) const
+    {
+        const std::size_t size = wanted_.size();
+        if (text.size() > size && !MayEndKeyName(text[size])) return false;
+        return text.size() < size || SameFolded(text.substr(0, size), wanted_);
     }
 
     bool Failed() const { return failed_; }
     bool Matches() const { return !failed_ && matchedWithoutTrailingBlanks_ == wanted_.size(); }
 
 private:
-    void CompareWhole(const char* begin, const char* end)
-    {
-        while (begin != end && IsBlank(*begin)) ++begin;
-        while (end != begin && IsBlank(end[-1])) --end;
-        const auto sameFolded = [](char a, char b) { return a == b || FoldCase(a) == FoldCase(b); };
-        if (!std::equal(begin, end, wanted_.begin(), wanted_.end(), sameFolded)) {
-            failed_ = true;
-            return;
-        }
-        matched_ = matchedWithoutTrailingBlanks_ = wanted_.size();
-    }
 
     void Feed(char c)
     {
@@ -98,10 +115,10 @@ public:
     }
     void SectionEnd() { inWantedSection_ = section_.Matches(); }
 
-    bool KeyStart(std::uint64_t)
+    bool KeyStart(std::uint64_t, std::string_view ahead)
     {
         key_.Reset();
-        return inWantedSection_;
+        return inWantedSection_ && key_.MayStart(ahead);
     }
     bool KeyNamePart(const char* begin, const char* end, bool last)
     {
@@ -125,6 +142,8 @@ public:
     }
 
     bool Done() const { return done_; }
+    static constexpr bool NumbersLines = false;
+    bool WaitsForKeys() const { return inWantedSection_; }
     const std::optional<std::string>& Result() const { return result_; }
 
 private:
@@ -137,27 +156,25 @@ private:
 };
 
 // The lookup of several keys in one pass: each follows the single lookup's rules on its own, and
-// one value buffer serves them all, as only lines that some key wants are kept.
+// one value buffer serves them all, as only lines that some key wants are kept. A key line is
+// offered only to the keys still waiting in the current section, which are listed when it starts.
 class KeysLookUp {
 public:
     explicit KeysLookUp(std::span<const TIniKey> keys)
     {
         wanted_.reserve(keys.size());
         for (const TIniKey& key : keys) wanted_.emplace_back(key);
-        candidates_.reserve(keys.size());
+        inSection_.reserve(keys.size());
         remaining_ = wanted_.size();
     }
 
     bool SectionStart(std::uint64_t)
     {
-        sectionWanted_ = false;
+        for (Wanted* w : inSection_) Finish(*w); // a later section of the same name is not seen
+        inSection_.clear();
         bool anyOpen = false;
         for (Wanted& w : wanted_) {
             if (w.done) continue;
-            if (w.inSection) { // a later section of the same name is not seen
-                Finish(w);
-                continue;
-            }
             w.section.Reset();
             anyOpen = true;
         }
@@ -175,41 +192,39 @@ public:
     }
     void SectionEnd()
     {
-        sectionWanted_ = false;
-        for (Wanted& w : wanted_) {
-            if (w.done) continue;
-            w.inSection = w.section.Matches();
-            sectionWanted_ = sectionWanted_ || w.inSection;
-        }
+        for (Wanted& w : wanted_)
+            if (!w.done && w.section.Matches()) inSection_.push_back(&w);
     }
 
-    // Only the keys still waiting in the current section are offered the line, and a key leaves the
-    // line's candidates at its name's first wrong byte.
-    bool KeyStart(std::uint64_t)
+    bool KeyStart(std::uint64_t, std::string_view ahead)
     {
-        candidates_.clear();
-        if (!sectionWanted_) return false; // most lines of most files
-        for (Wanted& w : wanted_) {
-            if (w.done || !w.inSection) continue;
-            w.key.Reset();
-            candidates_.push_back(&w);
-        }
-        return !candidates_.empty();
+        firstNamePart_ = true;
+        for (const Wanted* w : inSection_)
+            if (w->key.MayStart(ahead)) return true;
+        return false;
     }
+    // A key leaves the line at its name's first wrong byte. A name that comes whole, as most do,
+    // is trimmed once and compared whole with each key; one in parts is fed to each.
     bool KeyNamePart(const char* begin, const char* end, bool last)
     {
-        std::size_t kept = 0;
-        for (Wanted* w : candidates_) {
-            w->key.Feed(begin, end, last);
-            if (!w->key.Failed()) candidates_[kept++] = w;
+        if (firstNamePart_) {
+            firstNamePart_ = false;
+            if (last) return CompareWhole(Trimmed(begin, end));
+            for (Wanted* w : inSection_) w->key.Reset();
         }
-        candidates_.resize(kept);
-        return kept != 0;
+        bool anyLeft = false;
+        for (Wanted* w : inSection_) {
+            if (w->key.Failed()) continue;
+            w->key.Feed(begin, end, last);
+            anyLeft = anyLeft || !w->key.Failed();
+        }
+        return anyLeft;
     }
     bool KeyNameEnd(bool hasEquals)
     {
+        if (firstNamePart_) CompareWhole(std::string_view()); // the line's name is empty
         bool anyWaiting = false;
-        for (Wanted* w : candidates_) {
+        for (Wanted* w : inSection_) {
             if (!w->key.Matches()) continue;
             if (!hasEquals) { // a key without '=' has an empty value
                 w->result = std::string();
@@ -219,27 +234,30 @@ public:
             w->waitsForValue = true;
             anyWaiting = true;
         }
+        LeaveFinished();
         value_.Clear();
         return anyWaiting;
     }
     void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
     void ValueEnd()
     {
-        const std::string value = value_.Value();
-        for (Wanted& w : wanted_) {
-            if (!w.waitsForValue) continue;
-            w.result = value;
-            Finish(w);
+        for (Wanted* w : inSection_) {
+            if (!w->waitsForValue) continue;
+            w->result = value_.Value();
+            Finish(*w);
         }
+        LeaveFinished();
     }
 
     bool Done() const { return remaining_ == 0; }
+    static constexpr bool NumbersLines = false;
+    bool WaitsForKeys() const { return !inSection_.empty(); }
 
-    std::vector<std::optional<std::string>> Results() const
+    std::vector<std::optional<std::string>> TakeResults()
     {
         std::vector<std::optional<std::string>> results;
         results.reserve(wanted_.size());
-        for (const Wanted& w : wanted_) results.push_back(w.result);
+        for (Wanted& w : wanted_) results.push_back(std::move(w.result));
         return results;
     }
 
@@ -249,7 +267,6 @@ private:
 
         NameMatcher section;
         NameMatcher key;
-        bool inSection = false;
         bool waitsForValue = false;
         bool done = false;
         std::optional<std::string> result;
@@ -258,14 +275,27 @@ private:
     void Finish(Wanted& w)
     {
         w.done = true;
-        w.inSection = w.waitsForValue = false;
+        w.waitsForValue = false;
         --remaining_;
+    }
+    bool CompareWhole(std::string_view name)
+    {
+        bool anyLeft = false;
+        for (Wanted* w : inSection_) {
+            w->key.CompareWhole(name);
+            anyLeft = anyLeft || !w->key.Failed();
+        }
+        return anyLeft;
+    }
+    void LeaveFinished()
+    {
+        std::erase_if(inSection_, [](const Wanted* w) { return w->done; });
     }
 
     std::vector<Wanted> wanted_;
-    std::vector<Wanted*> candidates_;
-    bool sectionWanted_ = false; // some key still waits in the current section
+    std::vector<Wanted*> inSection_; // the keys still waiting in the current section
     std::size_t remaining_ = 0;
+    bool firstNamePart_ = false;
     TrimmedText value_;
 };
 
@@ -278,7 +308,7 @@ std::optional<std::string> LookUp(const std::string& fileName, std::string_view 
 
 } // namespace
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const
 {
     return LookUp(fileName_, section, key).value_or(defaultValue);
 }
@@ -287,5 +317,5 @@ std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIn
 {
     KeysLookUp lookUp(keys);
     if (ScanFile(fileName_, lookUp).Code != TIniFileStatus::TCode::Read) return std::vector<std::optional<std::string>>(keys.size());
-    return lookUp.Results();
+    return lookUp.TakeResults();
 }

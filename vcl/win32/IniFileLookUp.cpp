@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // The value as GetPrivateProfileStringA returns it (in the process's ANSI code page), or nothing
 // where the file, section or key is absent.
-std::optional<std::string> LookUp(const std::string& fileName, const std::string& section, const std::string& key)
+std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
 {
     // A relative name would be looked for in the Windows folder, so the reader gets the absolute path.
     std::error_code failed;
@@ -35,7 +36,7 @@ std::optional<std::string> LookUp(const std::string& fileName, const std::string
 
 } // namespace
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const
 {
     return LookUp(fileName_, section, key).value_or(defaultValue);
 }
