@@ -47,6 +47,11 @@ public:
     TBitmap(const TBitmap& other);
     TBitmap& operator=(const TBitmap& other);
 
+    // Sets every pixel to the colour; copies made before keep their pixels.
+    void Refill(TColor fill);
+    // Exchanges the two bitmaps' pixels.
+    void Swap(TBitmap& other) noexcept { handle_.swap(other.handle_); }
+
     int Width() const;
     int Height() const;
     bool Empty() const { return Width() == 0 || Height() == 0; }

@@ -35,7 +35,11 @@ void TImage::ClearPicture()
 {
     picture_ = nullptr;
     canvas_.reset();
-    bitmap_ = TBitmap();
+    // The drawn bitmap is put aside for the next drawing, which mostly has its size: whitening its
+    // pixels again spares the system handing out and clearing as many new ones at every redraw.
+    TBitmap released;
+    released.Swap(spare_);
+    spare_.Swap(bitmap_);
     Peer().Invalidate();
 }
 
@@ -56,7 +60,14 @@ TCanvas& TImage::Canvas()
         picture_ = nullptr;
         bitmapRatio_ = PixelRatio();
         const TSize size = DeviceSize();
-        bitmap_ = TBitmap(size.Width, size.Height, clWhite);
+        if (spare_.Width() == size.Width && spare_.Height() == size.Height) {
+            spare_.Refill(clWhite);
+            bitmap_.Swap(spare_);
+        } else {
+            TBitmap().Swap(spare_); // released before the new one is made
+            TBitmap fresh(size.Width, size.Height, clWhite);
+            bitmap_.Swap(fresh);
+        }
         canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { Peer().Invalidate(); }, 96 * bitmapRatio_);
     }
     return *canvas_;

@@ -44,6 +44,7 @@ private:
     TImagePeer* imagePeer_;
     const TPictureResource* picture_ = nullptr;
     TBitmap bitmap_;
+    TBitmap spare_; // the last drawn bitmap, from its clearing to the next drawing
     double bitmapRatio_ = 1;
     std::unique_ptr<TCanvas> canvas_;
     std::optional<double> fixedRatio_;

@@ -39,3 +39,20 @@ TEST_F(MainWindowTest, GrowingGivesAFreshPictureOfTheNewSize)
     const TRect old = SwatchPlace(RingGeometryFor(443, 435), 6).Rect;
     EXPECT_EQ(PixelAt(old.Right - 6, old.Bottom - 6), clWhite);
 }
+
+// Each redraw starts from a white picture, whatever the one before held, and a copy of the
+// earlier picture keeps its pixels.
+TEST_F(MainWindowTest, ARedrawStartsWhiteAndLeavesCopiesOfTheEarlierPicture)
+{
+    ShowAndWait();
+    TCanvas& canvas = form_->Image1->Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(-2, -2, 446, 438); // past every edge, however the platform ends a rectangle
+    const TBitmap blackened = form_->Image1->Bitmap();
+    form_->Resize();
+    EXPECT_EQ(PixelAt(0, 0), clWhite);
+    EXPECT_EQ(PixelAt(442, 434), clWhite);
+    ExpectSwatchesWhereTheGeometrySays(form_->Image1->Bitmap(), RingGeometryFor(443, 435));
+    EXPECT_EQ(blackened.Pixel(0, 0), clBlack);
+    EXPECT_EQ(blackened.Pixel(442, 434), clBlack);
+}

@@ -65,6 +65,11 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     return *this;
 }
 
+void TBitmap::Refill(TColor fill)
+{
+    handle_->FinishedImage().fill(ToQColor(fill)); // a copy sharing the pixels is parted from them first
+}
+
 int TBitmap::Width() const { return handle_->Image.width(); }
 int TBitmap::Height() const { return handle_->Image.height(); }
 

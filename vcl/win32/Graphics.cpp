@@ -96,6 +96,11 @@ TBitmap::TBitmap() : handle_(std::make_unique<THandle>()) {}
 
 TBitmap::TBitmap(int width, int height, TColor fill) : handle_(std::make_unique<THandle>(MakeDibSection(width, height)))
 {
+    Refill(fill);
+}
+
+void TBitmap::Refill(TColor fill)
+{
     if (handle_->Dib.Bits) std::fill_n(handle_->Dib.Bits, handle_->PixelCount(), DibPixel(fill));
 }
 
