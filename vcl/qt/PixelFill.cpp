@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
-namespace {
-
-// Below this many pixels a row is quicker written in place than copied with the library's block
-// copy, whose wide stores only pay for themselves on longer rows.
-constexpr int ShortRow = 16;
-
-} // namespace
+// The C library's wide-character fill writes 32-bit units with the widest stores the processor
+// offers, without reading a source row as a block copy does; Qt's own fill is private to it.
+static_assert(sizeof(wchar_t) == sizeof(QRgb));
 
 void FillOpaque(QImage& image, int x, int y, int width, int height, QRgb color)
 {
@@ -19,13 +16,9 @@ void FillOpaque(QImage& image, int x, int y, int width, int height, QRgb color)
     if (area.isEmpty()) return;
     const qsizetype stride = image.bytesPerLine();
     uchar* const first = image.bits() + area.top() * stride + area.left() * qsizetype(sizeof(QRgb));
-    if (area.width() <= ShortRow) {
-        for (int row = 0; row < area.height(); ++row) std::fill_n(reinterpret_cast<QRgb*>(first + row * stride), area.width(), color);
-        return;
-    }
-    std::fill_n(reinterpret_cast<QRgb*>(first), area.width(), color);
-    const std::size_t rowBytes = std::size_t(area.width()) * sizeof(QRgb);
-    for (int row = 1; row < area.height(); ++row) std::memcpy(first + row * stride, first, rowBytes);
+    const auto unit = static_cast<wchar_t>(color);
+    for (int row = 0; row < area.height(); ++row)
+        std::wmemset(reinterpret_cast<wchar_t*>(first + row * stride), unit, static_cast<std::size_t>(area.width()));
 }
 
 void CopyPixels(QImage& image, int x, int y, const QImage& source)
