@@ -27,6 +27,7 @@ void TPanel::SetBevelWidth(int width)
 
 void TPanel::SetCaption(const std::string& caption)
 {
+    if (caption == caption_) return; // the same text again needs no repaint: each redraw sets all three
     caption_ = caption;
     Peer().Invalidate();
 }

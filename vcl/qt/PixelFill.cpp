@@ -5,9 +5,15 @@
 #include <cstring>
 #include <cwchar>
 
+namespace {
+
 // The C library's wide-character fill writes 32-bit units with the widest stores the processor
-// offers, without reading a source row as a block copy does; Qt's own fill is private to it.
+// offers; Qt's own fill is private to it. Rows this short (a frame's sides) are quicker written
+// in place than handed to it one call per row.
 static_assert(sizeof(wchar_t) == sizeof(QRgb));
+constexpr int ShortRow = 16;
+
+} // namespace
 
 void FillOpaque(QImage& image, int x, int y, int width, int height, QRgb color)
 {
@@ -16,9 +22,11 @@ void FillOpaque(QImage& image, int x, int y, int width, int height, QRgb color)
     if (area.isEmpty()) return;
     const qsizetype stride = image.bytesPerLine();
     uchar* const first = image.bits() + area.top() * stride + area.left() * qsizetype(sizeof(QRgb));
-    const auto unit = static_cast<wchar_t>(color);
-    for (int row = 0; row < area.height(); ++row)
-        std::wmemset(reinterpret_cast<wchar_t*>(first + row * stride), unit, static_cast<std::size_t>(area.width()));
+    for (int row = 0; row < area.height(); ++row) {
+        uchar* const line = first + row * stride;
+        if (area.width() <= ShortRow) std::fill_n(reinterpret_cast<QRgb*>(line), area.width(), color);
+        else std::wmemset(reinterpret_cast<wchar_t*>(line), static_cast<wchar_t>(color), static_cast<std::size_t>(area.width()));
+    }
 }
 
 void CopyPixels(QImage& image, int x, int y, const QImage& source)
