@@ -5,40 +5,45 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const std::string DataDir = VASTREL_DATA_DIR;
 
-QRgb ColorAt(const QImage& image, const QPoint& point) { return image.pixel(point) & 0xFFFFFF; }
-QRgb ToQRgb(TColor color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)) & 0xFFFFFF; }
+// The middle and the first and last pixels of the rectangle.
+std::vector<std::pair<int, int>> Probes(const TRect& rect)
+{
+    return {{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2}, {rect.Left, rect.Top}, {rect.Right - 1, rect.Bottom - 1}};
+}
 
 TEST(DrawReportPicture, PatchesShowTheNominalAndTheMeasuredColour)
 {
     const TSrgbColorimetry colorimetry;
     const std::vector<TColorShift> shifts = MeasureColorShifts(DataDir + "/samples/va.ini", colorimetry);
-    const QImage picture = DrawReportPicture(shifts, "va.ini");
-    ASSERT_EQ(picture.size(), ReportLayout::ImageSize());
+    const TBitmap picture = DrawReportPicture(shifts, "va.ini");
+    ASSERT_EQ(picture.Width(), ReportLayout::ImageBounds().Width());
+    ASSERT_EQ(picture.Height(), ReportLayout::ImageBounds().Height());
     for (const TColorShift& shift : shifts) {
-        const QRect nominal = ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex);
-        const QRect measured = ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex);
-        for (const QPoint& point : {nominal.center(), nominal.topLeft(), nominal.bottomRight()})
-            EXPECT_EQ(ColorAt(picture, point), ToQRgb(shift.Nominal)) << shift.PairIndex << " " << shift.AngleIndex;
-        for (const QPoint& point : {measured.center(), measured.topLeft(), measured.bottomRight()})
-            EXPECT_EQ(ColorAt(picture, point), ToQRgb(shift.Measured)) << shift.PairIndex << " " << shift.AngleIndex;
+        for (const auto& [x, y] : Probes(ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex)))
+            EXPECT_EQ(picture.Pixel(x, y), shift.Nominal) << shift.PairIndex << " " << shift.AngleIndex;
+        for (const auto& [x, y] : Probes(ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex)))
+            EXPECT_EQ(picture.Pixel(x, y), shift.Measured) << shift.PairIndex << " " << shift.AngleIndex;
     }
 }
 
 TEST(DrawReportPicture, ThePlotDrawsEachPairInItsNominalColour)
 {
     const TSrgbColorimetry colorimetry;
-    const QImage picture = DrawReportPicture(MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry), "Vastrel.ini");
-    const QRect chart = ReportLayout::Chart();
-    ASSERT_TRUE(picture.rect().contains(chart));
+    const TBitmap picture = DrawReportPicture(MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry), "Vastrel.ini");
+    const TRect chart = ReportLayout::Chart();
+    ASSERT_LE(chart.Right, picture.Width());
+    ASSERT_LE(chart.Bottom, picture.Height());
     for (int pair = 0; pair < PairCount; ++pair) {
-        const QRgb wanted = ToQRgb(ColorPairs[static_cast<std::size_t>(pair)].Nominal);
+        const TColor wanted = ColorPairs[static_cast<std::size_t>(pair)].Nominal;
         int found = 0;
-        for (int y = chart.top(); y <= chart.bottom(); ++y)
-            for (int x = chart.left(); x <= chart.right(); ++x) found += ColorAt(picture, QPoint(x, y)) == wanted;
+        for (int y = chart.Top; y < chart.Bottom; ++y)
+            for (int x = chart.Left; x < chart.Right; ++x) found += picture.Pixel(x, y) == wanted;
         EXPECT_GT(found, 100) << PairLabel(pair);
     }
 }
