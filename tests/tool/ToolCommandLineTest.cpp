@@ -163,6 +163,16 @@ TEST(VastrelToolCommandLine, RenderWritesAPngToAFileOrToAPipe)
     EXPECT_EQ(QImage::fromData(toPipe.out, "PNG").size(), QSize(443, 435));
 }
 
+TEST(VastrelToolCommandLine, DrawingNeedsNoDisplayAndSaysNothingAboutIt)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) environment.remove(name);
+    const ToolRun run = RunTool({"render", "--size", "40x30", "--ini", DataDir + "/Vastrel.ini"}, environment);
+    EXPECT_EQ(run.exitCode, 0) << Text(run.err).toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << Text(run.err).toStdString();
+    EXPECT_EQ(QImage::fromData(run.out, "PNG").size(), QSize(40, 30));
+}
+
 TEST(VastrelToolCommandLine, RenderReadsTheFileBesideTheToolUnlessTold)
 {
     const QString besideTheTool = QFileInfo(VASTREL_TOOL_PATH).absolutePath() + "/Vastrel.ini";
