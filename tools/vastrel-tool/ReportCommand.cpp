@@ -4,6 +4,7 @@
 #include "tools/vastrel-tool/CommandLine.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
 #include "tools/vastrel-tool/ReportPicture.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,8 @@ int RunReport(const QStringList& arguments)
         const std::string picturePath = LocalPath(line.Parser().value("png"));
         if (picturePath.empty()) return line.UsageError("--png needs a file name");
         const TDrawingApplication application;
-        const QImage picture = DrawReportPicture(shifts, QFileInfo(QFile::decodeName(path.c_str())).fileName());
+        const TBitmap bitmap = DrawReportPicture(shifts, QFileInfo(QFile::decodeName(path.c_str())).fileName().toStdString());
+        const QImage& picture = QtImage(bitmap);
         if (const auto error = WritePng(picture, picturePath, path)) return FileError(picturePath, *error);
     }
 

@@ -1,23 +1,28 @@
 // The report as one picture: a grid of patches (rows the pairs, columns the angles, each patch
-// nominal | measured with its ΔE00 under it) above a plot of ΔE00 against the angle.
+// nominal | measured with its ΔE00 under it) above a chart of ΔE00 against the angle, drawn
+// through the window layer's canvas.
 #pragma once
 
 #include "tools/vastrel-tool/ColorShiftReport.h"
+#include "vcl/Chart.h"
+#include "vcl/Graphics.h"
+#include "vcl/Types.h"
 
-#include <QImage>
-#include <QRect>
-#include <QString>
-
+#include <string>
 #include <vector>
 
 // Where everything lies in the picture; fixed, whatever the numbers.
 namespace ReportLayout {
-QSize ImageSize();
-QRect NominalHalf(int pairIndex, int angleIndex);
-QRect MeasuredHalf(int pairIndex, int angleIndex);
-QRect DeltaLabel(int pairIndex, int angleIndex);
-QRect Chart();
+TSize ImageSize();
+TRect NominalHalf(int pairIndex, int angleIndex);
+TRect MeasuredHalf(int pairIndex, int angleIndex);
+TRect DeltaLabel(int pairIndex, int angleIndex);
+TRect Chart();
 } // namespace ReportLayout
 
-// Needs the application object (the plot is drawn by Qt Charts).
-QImage DrawReportPicture(const std::vector<TColorShift>& shifts, const QString& title);
+// ΔE00 against the angle, one series per pair in the pair's nominal colour; a missing colour is a
+// gap in its pair's line.
+TChart ReportChart(const std::vector<TColorShift>& shifts);
+
+// A missing colour's measured half is hatched and its ΔE00 reads "missing".
+TBitmap DrawReportPicture(const std::vector<TColorShift>& shifts, const std::string& title);
