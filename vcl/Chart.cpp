@@ -18,6 +18,14 @@ void UseFont(TCanvas& canvas, const TChart& chart, bool title)
     canvas.Font.Color = chart.TextColor;
 }
 
+// The point if it is there and can be placed: a point at an infinite or undefined coordinate breaks
+// the line as an absent one does.
+std::optional<TChartPoint> Placeable(const std::optional<TChartPoint>& point)
+{
+    if (point && std::isfinite(point->X) && std::isfinite(point->Y)) return point;
+    return std::nullopt;
+}
+
 struct TExtent {
     double Low;
     double High;
@@ -28,7 +36,8 @@ std::optional<TExtent> PointExtent(const TChart& chart, double TChartPoint::* co
 {
     std::optional<TExtent> extent;
     for (const TChartSeries& series : chart.Series)
-        for (const std::optional<TChartPoint>& point : series.Points) {
+        for (const std::optional<TChartPoint>& given : series.Points) {
+            const std::optional<TChartPoint> point = Placeable(given);
             if (!point) continue;
             const double value = (*point).*coordinate;
             if (!extent) extent = TExtent{value, value};
@@ -46,7 +55,7 @@ TChartScale AxisScale(const TChartAxis& axis, const std::optional<TExtent>& poin
         low = std::min(low, points->Low);
         high = std::max(high, points->High);
     }
-    return axis.Step ? ChartScaleWithStep(low, high, *axis.Step) : NiceChartScale(low, high, axis.MaxSteps);
+    return axis.Step && *axis.Step > 0 ? ChartScaleWithStep(low, high, *axis.Step) : NiceChartScale(low, high, axis.MaxSteps);
 }
 
 void Line(TCanvas& canvas, TPoint from, TPoint to)
@@ -128,13 +137,13 @@ void DrawSeries(TCanvas& canvas, const TChart& chart, const TChartLayout& layout
             if (run.size() > 1) canvas.Polyline(run);
             run.clear();
         };
-        for (const std::optional<TChartPoint>& point : series.Points) {
-            if (point) run.push_back(layout.ToPixel(*point));
+        for (const std::optional<TChartPoint>& given : series.Points) {
+            if (const std::optional<TChartPoint> point = Placeable(given)) run.push_back(layout.ToPixel(*point));
             else drawRun();
         }
         drawRun();
-        for (const std::optional<TChartPoint>& point : series.Points)
-            if (point) Mark(canvas, chart, series, layout.ToPixel(*point));
+        for (const std::optional<TChartPoint>& given : series.Points)
+            if (const std::optional<TChartPoint> point = Placeable(given)) Mark(canvas, chart, series, layout.ToPixel(*point));
     }
 }
 

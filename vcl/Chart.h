@@ -16,8 +16,8 @@ struct TChartPoint {
 };
 
 // A path through its points in order: X need not grow, so a series is a curve against the bottom
-// axis or a path across a plane alike. An absent point breaks the line there; a point between two
-// absent ones shows as its mark alone.
+// axis or a path across a plane alike. An absent point, or one with a coordinate that is not a
+// finite number, breaks the line there; a point between two such shows as its mark alone.
 struct TChartSeries {
     std::string Name; // in the legend
     TColor Color = clBlack;
@@ -33,7 +33,8 @@ struct TChartAxis {
     // whole step.
     std::optional<double> Min;
     std::optional<double> Max;
-    // The distance between ticks; when none, 1, 2 or 5 times a power of ten, for at most MaxSteps.
+    // The distance between ticks; when none (or not above 0), 1, 2 or 5 times a power of ten, for
+    // at most MaxSteps.
     std::optional<double> Step;
     int MaxSteps = 8;
 };

@@ -19,6 +19,10 @@ TChartScale ChartScaleWithStep(double low, double high, double step)
 
 TChartScale NiceChartScale(double low, double high, int maxSteps)
 {
+    if (!std::isfinite(high - low)) {
+        low = 0;
+        high = 1;
+    }
     if (!(high > low)) high = low + 1;
     maxSteps = std::max(maxSteps, 1);
     double power = std::pow(10.0, std::floor(std::log10((high - low) / maxSteps)));

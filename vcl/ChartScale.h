@@ -17,8 +17,8 @@ struct TChartScale {
 };
 
 // The smallest such step that covers low..high in at most maxSteps steps, with the ends moved out to
-// whole steps. An empty range (high <= low) becomes one unit above low.
+// whole steps. An empty range (high <= low) becomes one unit above low, one that is not finite 0..1.
 TChartScale NiceChartScale(double low, double high, int maxSteps);
 
-// The given step, with the ends moved out to whole steps.
+// The given step (above 0), with the ends moved out to whole steps.
 TChartScale ChartScaleWithStep(double low, double high, double step);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -24,6 +26,9 @@ TEST(NiceChartScale, TakesTheSmallestStepThatCoversTheRangeInFewEnoughSteps)
         {"an empty range becomes one unit", 2, 2, 8, 2, 3, 0.2},
         {"a range turned round becomes one unit", 2, 1, 8, 2, 3, 0.2},
         {"thousandths", 0, 0.0042, 5, 0, 0.005, 0.001},
+        {"an undefined end", 0, std::nan(""), 5, 0, 1, 0.2},
+        {"an infinite end", -std::numeric_limits<double>::infinity(), 3, 5, 0, 1, 0.2},
+        {"a range wider than the largest number", -1e308, 1e308, 5, 0, 1, 0.2},
     };
     for (const auto& row : rows) {
         const TChartScale scale = NiceChartScale(row.low, row.high, row.maxSteps);

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
 constexpr TColor Red = RGB(220, 0, 0);
 constexpr TColor Blue = RGB(0, 0, 220);
-const TRect Bounds = {10, 10, 490, 310};
+const TRect ChartBounds = {10, 10, 490, 310};
 
 // Two level series: red through three points, blue with its middle point absent.
 TChart TwoLevels()
@@ -56,18 +58,18 @@ TEST(ChartLayout, PutsThePlotAndTheLegendSideBySideWithinTheBounds)
 {
     TBitmap target(500, 320, clWhite);
     TCanvas canvas(target, [] {});
-    const TChartLayout layout(canvas, TwoLevels(), Bounds);
-    EXPECT_TRUE(Inside(layout.PlotArea, Bounds));
-    EXPECT_TRUE(Inside(layout.Legend, Bounds));
+    const TChartLayout layout(canvas, TwoLevels(), ChartBounds);
+    EXPECT_TRUE(Inside(layout.PlotArea, ChartBounds));
+    EXPECT_TRUE(Inside(layout.Legend, ChartBounds));
     EXPECT_LT(layout.PlotArea.Right, layout.Legend.Left);
-    EXPECT_GT(layout.PlotArea.Left, Bounds.Left) << "room for the tick labels";
-    EXPECT_LT(layout.PlotArea.Bottom, Bounds.Bottom) << "room for the tick labels and the axis title";
+    EXPECT_GT(layout.PlotArea.Left, ChartBounds.Left) << "room for the tick labels";
+    EXPECT_LT(layout.PlotArea.Bottom, ChartBounds.Bottom) << "room for the tick labels and the axis title";
     EXPECT_EQ(layout.ToPixel({0, 0}), (TPoint{layout.PlotArea.Left, layout.PlotArea.Bottom - 1}));
     EXPECT_EQ(layout.ToPixel({2, 3}), (TPoint{layout.PlotArea.Right - 1, layout.PlotArea.Top}));
 
     TChart withoutLegend = TwoLevels();
     withoutLegend.ShowLegend = false;
-    const TChartLayout wide(canvas, withoutLegend, Bounds);
+    const TChartLayout wide(canvas, withoutLegend, ChartBounds);
     EXPECT_EQ(wide.Legend.Width(), 0);
     EXPECT_GT(wide.PlotArea.Right, layout.PlotArea.Right);
 }
@@ -78,7 +80,7 @@ TEST(ChartLayout, AnAxisReachesEveryPointBeyondItsGivenRange)
     TCanvas canvas(target, [] {});
     TChart chart = TwoLevels();
     chart.Series[0].Points.push_back(TChartPoint{2.5, 7.2});
-    const TChartLayout layout(canvas, chart, Bounds);
+    const TChartLayout layout(canvas, chart, ChartBounds);
     EXPECT_DOUBLE_EQ(layout.XScale.Max, 3);
     EXPECT_DOUBLE_EQ(layout.YScale.Max, 8);
     EXPECT_DOUBLE_EQ(layout.YScale.Min, 0);
@@ -89,8 +91,8 @@ TEST(DrawChart, DrawsEachSeriesBetweenItsPointsAndBreaksItWhereAPointIsAbsent)
     TBitmap target(500, 320, clWhite);
     TCanvas canvas(target, [] {});
     const TChart chart = TwoLevels();
-    DrawChart(canvas, chart, Bounds);
-    const TChartLayout layout(canvas, chart, Bounds);
+    DrawChart(canvas, chart, ChartBounds);
+    const TChartLayout layout(canvas, chart, ChartBounds);
 
     // Between the points, clear of their marks, a few rows either side of each level.
     const auto between = [&](double fromX, double toX, double y) {
@@ -109,17 +111,32 @@ TEST(DrawChart, DrawsEachSeriesBetweenItsPointsAndBreaksItWhereAPointIsAbsent)
     EXPECT_GT(Count(target, layout.Legend, Blue), 20) << "the legend's sample of the broken series";
 }
 
+TEST(DrawChart, APointThatCannotBePlacedBreaksTheLineAsAnAbsentOneDoes)
+{
+    TChart absent = TwoLevels();
+    TChart unplaceable = TwoLevels();
+    unplaceable.Series[1].Points[1] = TChartPoint{1, std::nan("")};
+    unplaceable.Series[0].Points.push_back(TChartPoint{std::numeric_limits<double>::infinity(), 1});
+    TBitmap expected(500, 320, clWhite);
+    TBitmap drawn(500, 320, clWhite);
+    TCanvas expectedCanvas(expected, [] {});
+    TCanvas drawnCanvas(drawn, [] {});
+    DrawChart(expectedCanvas, absent, ChartBounds);
+    DrawChart(drawnCanvas, unplaceable, ChartBounds);
+    EXPECT_TRUE(drawn == expected);
+}
+
 TEST(DrawChart, LabelsTheTicksOutsideThePlotArea)
 {
     TBitmap target(500, 320, clWhite);
     TCanvas canvas(target, [] {});
     const TChart chart = TwoLevels();
-    DrawChart(canvas, chart, Bounds);
-    const TChartLayout layout(canvas, chart, Bounds);
+    DrawChart(canvas, chart, ChartBounds);
+    const TChartLayout layout(canvas, chart, ChartBounds);
     const TRect& plot = layout.PlotArea;
-    EXPECT_GT(Dark(target, {Bounds.Left, plot.Top - 10, plot.Left - 5, plot.Bottom + 10}), 10) << "the left axis's labels";
-    EXPECT_GT(Dark(target, {plot.Left - 10, plot.Bottom + 6, plot.Right + 10, Bounds.Bottom}), 10) << "the bottom axis's labels and title";
-    EXPECT_GT(Dark(target, {plot.Left, Bounds.Top, plot.Right, plot.Top - 20}), 10) << "the title";
+    EXPECT_GT(Dark(target, {ChartBounds.Left, plot.Top - 10, plot.Left - 5, plot.Bottom + 10}), 10) << "the left axis's labels";
+    EXPECT_GT(Dark(target, {plot.Left - 10, plot.Bottom + 6, plot.Right + 10, ChartBounds.Bottom}), 10) << "the bottom axis's labels and title";
+    EXPECT_GT(Dark(target, {plot.Left, ChartBounds.Top, plot.Right, plot.Top - 20}), 10) << "the title";
 }
 
 } // namespace
