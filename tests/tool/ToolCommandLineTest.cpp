@@ -134,7 +134,8 @@ TEST(VastrelToolCommandLine, ReportWritesATableCsvAndAPicture)
 
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(ReportLayout::ImageBounds().Width(), ReportLayout::ImageBounds().Height()));
+    EXPECT_EQ(picture.width(), ReportLayout::ImageSize().Width);
+    EXPECT_EQ(picture.height(), ReportLayout::ImageSize().Height);
     // yellow-green at 0 degrees: nominal and measured alike on this panel.
     for (const TRect& half : {ReportLayout::NominalHalf(0, 0), ReportLayout::MeasuredHalf(0, 0)})
         EXPECT_EQ(picture.pixel(half.Left + half.Width() / 2, half.Top + half.Height() / 2) & 0xFFFFFF, qRgb(150, 255, 50) & 0xFFFFFF);
