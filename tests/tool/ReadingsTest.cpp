@@ -116,6 +116,7 @@ TEST(Readings, AFileWithoutUsableReadingsIsToldWhy)
          "after BEGIN_DATA_FORMAT"},
         {"cgats without fields", "CTI3\nBEGIN_DATA\n1 0 0 0\nEND_DATA\n", "line 1: 'CTI3' begins no readings file"},
         {"a long first line is cut", std::string(100, 'x') + "\n", "'" + std::string(40, 'x') + "...' begins"},
+        {"and not inside a character", std::string(39, 'x') + "\xC3\xA9" + std::string(60, 'x') + "\n", "'" + std::string(39, 'x') + "...' begins"},
         {"csv cells", "channel,level,Y\nR,0\n", "line 2: 2 cells where channel, level and Y make 3"},
         {"decimal comma in a comma file", "channel,level,Y\nR,0,0,5\n",
          "line 2: 4 cells where channel, level and Y make 3; a comma-separated file cannot hold decimal commas: "

@@ -66,13 +66,15 @@ std::optional<double> NominalReading(const TAngleReadings& angle, TChannel chann
     return sum / count;
 }
 
-// Readings straight on further apart than the widest step of the tool's own target (10 levels)
-// leave a display's curve to a straight line where nothing vouches for it.
+// A level found between readings straight on further apart than the target's widest step (10) may be off.
 long WidestTrustedGap()
 {
-    const std::vector<int> levels = TargetLevels();
-    int widest = 0;
-    for (std::size_t i = 1; i < levels.size(); ++i) widest = std::max(widest, levels[i] - levels[i - 1]);
+    static const long widest = [] {
+        const std::vector<int> levels = TargetLevels();
+        int step = 0;
+        for (std::size_t i = 1; i < levels.size(); ++i) step = std::max(step, levels[i] - levels[i - 1]);
+        return step;
+    }();
     return widest;
 }
 

@@ -10,7 +10,7 @@
 
 struct TAngleReadings {
     int Degrees = 0;    // 0, 10, ... 70
-    std::string Source; // the file they came from (files, joined by " + "), for the messages and the file's header
+    std::string Source; // the file they came from, for the messages and the file's header
     std::vector<TChannelReading> Readings;
 };
 

@@ -65,11 +65,13 @@ std::optional<char> CsvHeaderSeparator(const std::string& line)
 
 bool IsBlankLine(const std::string& line) { return Trimmed(line).empty(); }
 
-// A line as a message quotes it: short, whatever the file holds.
+// A line as a message quotes it: short whatever the file holds, and not cut inside a UTF-8 character.
 std::string Quoted(const std::string& line)
 {
-    constexpr std::size_t Longest = 40;
-    return "'" + (line.size() > Longest ? line.substr(0, Longest) + "..." : line) + "'";
+    std::size_t length = 40;
+    if (line.size() <= length) return "'" + line + "'";
+    while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+    return "'" + line.substr(0, length) + "...'";
 }
 
 const std::string CsvHeaderWanted =
