@@ -350,4 +350,29 @@ TEST(ReferenceTable, LooksLevelsUpBetweenReadings)
     EXPECT_EQ(table.Falls()[0].first.Level, 20);
 }
 
+struct AroundRow {
+    const char* name;
+    double level;
+    double below;
+    double above;
+};
+
+TEST(ReferenceTable, NamesTheReadLevelsAroundALevel)
+{
+    const TReferenceTable table({{0, 1}, {10, 2}, {40, 6}, {25, 4}});
+    const std::vector<AroundRow> rows = {
+        {"between two readings", 15, 10, 25},
+        {"within half a level above a reading: that one", 10.4, 10, 10},
+        {"within half a level below a reading: that one", 24.6, 25, 25},
+        {"just over half a level away", 25.6, 25, 40},
+        {"the lowest reading", 0, 0, 0},
+        {"the highest reading", 40, 40, 40},
+    };
+    for (const AroundRow& row : rows) {
+        const auto [below, above] = table.ReadLevelsAround(row.level);
+        EXPECT_EQ(below, row.below) << row.name;
+        EXPECT_EQ(above, row.above) << row.name;
+    }
+}
+
 } // namespace
