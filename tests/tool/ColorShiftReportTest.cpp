@@ -65,6 +65,75 @@ TEST(MeasureColorShifts, BlackHasNoChromaticityDifference)
     EXPECT_NE(Lines(table.str())[1].find("n/a"), std::string::npos);
 }
 
+// Every key at its nominal level, but for [R] 150 at 30 degrees (missing), [B] 50 at 10 degrees
+// (invalid) and [G] 255 at 20 degrees (wrapped: 300 reads as 44, a level the file gives).
+std::string FileWithGaps()
+{
+    std::string file;
+    for (const char* channel : {"R", "G", "B"}) {
+        file += std::string("[") + channel + "]\n";
+        for (const int nominal : NominalLevels) {
+            for (int angle = 0; angle < AngleCount; ++angle) {
+                const std::string key = std::string(channel) + GradationKey(nominal, AngleSuffix(angle));
+                if (key == "R150_gradation_30_degree") continue;
+                const std::string value = key == "B50_gradation_10_degree" ? "abc" : key == "G255_gradation_20_degree" ? "300" : std::to_string(nominal);
+                file += GradationKey(nominal, AngleSuffix(angle)) + "=" + value + "\n";
+            }
+        }
+    }
+    return file;
+}
+
+struct MissingRow {
+    const char* pair;
+    int degrees;
+    bool missing;
+    const char* tableRow;
+    const char* csvRow;
+};
+
+TEST(MeasureColorShifts, AColourWithAMissingOrInvalidKeyIsNoMeasurement)
+{
+    const TempDir dir;
+    const TSrgbColorimetry colorimetry;
+    const std::vector<TColorShift> shifts = MeasureColorShifts(dir.Write("gaps.ini", FileWithGaps()), colorimetry);
+    std::ostringstream tableText, csvText;
+    WriteColorShiftTable(tableText, shifts);
+    WriteColorShiftCsv(csvText, shifts);
+    const std::vector<std::string> table = Lines(tableText.str());
+    const std::vector<std::string> csv = Lines(csvText.str());
+
+    const std::vector<MissingRow> rows = {
+        {"yellow-green", 30, true, "yellow-green     30  150 255  50  200 255  50  missing  missing", "yellow-green,30,150,255,50,200,255,50,,"},
+        {"blue-purple, R 150 too", 30, true, "blue-purple      30  150  50 255  200  50 255  missing  missing", "blue-purple,30,150,50,255,200,50,255,,"},
+        {"red-yellow: R 255, untouched", 30, false, "red-yellow       30  255 150  50  255 150  50     0.00   0.0000", "red-yellow,30,255,150,50,255,150,50,0.0000,0.000000"},
+        {"yellow-green, B 50 invalid", 10, true, "yellow-green     10  150 255  50  150 255 200  missing  missing", "yellow-green,10,150,255,50,150,255,200,,"},
+        {"yellow-green, G 255 wrapped: a level all the same", 20, false, "yellow-green     20  150 255  50  150  44  50", "yellow-green,20,150,255,50,150,44,50,"},
+        {"green-cian, G 255 wrapped", 20, false, "green-cian       20   50 255 150   50  44 150", "green-cian,20,50,255,150,50,44,150,"},
+    };
+    for (const MissingRow& row : rows) {
+        const std::string pair = std::string(row.pair).substr(0, std::string(row.pair).find_first_of(",:"));
+        int pairIndex = 0;
+        while (PairLabel(pairIndex) != pair) ++pairIndex;
+        const int angleIndex = row.degrees / 10;
+        const TColorShift& shift = shifts[static_cast<std::size_t>(pairIndex * AngleCount + angleIndex)];
+        EXPECT_EQ(shift.Missing, row.missing) << row.pair;
+        EXPECT_TRUE(!row.missing || !shift.DeltaUV) << row.pair << ": no chromaticity difference where nothing was measured";
+        const std::size_t line = 1 + static_cast<std::size_t>(pairIndex * (AngleCount + 1) + angleIndex);
+        EXPECT_TRUE(table.at(line).starts_with(row.tableRow)) << row.pair << "\n" << table.at(line);
+        EXPECT_TRUE(csv.at(1 + static_cast<std::size_t>(pairIndex * AngleCount + angleIndex)).starts_with(row.csvRow)) << row.pair;
+    }
+    EXPECT_EQ(table.back(), "missing: a key this colour needs is missing or invalid; Measured is what the window shows, 200 for that key.");
+    EXPECT_EQ(table.size(), 1u + 48u + 5u + 2u) << "the note once, after a blank line";
+}
+
+TEST(MeasureColorShifts, AFileThatCannotBeReadIsMissingEverywhere)
+{
+    const TSrgbColorimetry colorimetry;
+    const TempDir dir;
+    for (const TColorShift& shift : MeasureColorShifts(dir.Path("none.ini"), colorimetry)) EXPECT_TRUE(shift.Missing);
+}
+
 TEST(WriteColorShiftCsv, OneHeaderAndOneRowPerPairAndAngle)
 {
     const TSrgbColorimetry colorimetry;

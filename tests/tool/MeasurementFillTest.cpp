@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -200,6 +201,125 @@ TEST(MeasurementFill, AChannelWithoutAReferenceTableIsLeftOut)
     EXPECT_EQ(fill.Keys.size(), 48u);
 }
 
+std::vector<long> AllTargetLevelsBut(const std::vector<long>& read)
+{
+    std::vector<long> levels;
+    for (const int level : TargetLevels()) {
+        if (std::ranges::find(read, level) == read.end()) levels.push_back(level);
+    }
+    return levels;
+}
+
+struct ThinReferenceRow {
+    const char* name;
+    TChannel channel;
+    std::vector<long> unread; // levels left out of the channel's readings straight on
+    std::vector<std::string> warnings; // each the beginning of one warning, in order
+};
+
+TEST(MeasurementFill, AReferenceTooThinWhereALevelIsFoundIsNamed)
+{
+    const auto keys = [](const char* channel, int nominal, std::vector<int> degrees) {
+        std::string text = "(";
+        for (std::size_t i = 0; i < degrees.size(); ++i)
+            text += (i == 0 ? "[" : ", [") + std::string(channel) + "] " + GradationKey(nominal, DegreeSuffix(degrees[i]));
+        return text + ")";
+    };
+    const std::vector<ThinReferenceRow> rows = {
+        {"the tool's own target", TChannel::G, {}, {}},
+        {"a gap of 10 below 50, twice the target's step there, is still trusted", TChannel::R, {45}, {}},
+        {"R 40 and 45 unread: the R 50 keys that fall between 35 and 50", TChannel::R, {40, 45},
+         {"0.ti3: no R reading between levels 35 and 50, more than 10 apart: the levels found between them may be off " +
+          keys("R", 50, {10, 20, 30, 40}) + "; measure R at the levels between"}},
+        {"G 60 unread: G 50 found on its own reading straight on, above it at every other angle", TChannel::G, {60},
+         {"0.ti3: no G reading between levels 50 and 70, more than 10 apart: the levels found between them may be off " +
+          keys("G", 50, {10, 20, 30, 40, 50, 60, 70})}},
+        {"G 40 to 80 unread, G 50 among them", TChannel::G, {40, 45, 50, 60, 70, 80},
+         {"0.ti3: no reading of G at level 50: [G] 50_gradation_0_degree is left out",
+          "0.ti3: no G reading between levels 35 and 90, more than 10 apart: the levels found between them may be off " +
+              keys("G", 50, {10, 20, 30, 40, 50, 60, 70})}},
+        {"only 0, 50, 150 and 255 read: a warning for each gap a level is found in", TChannel::G, AllTargetLevelsBut({0, 50, 150, 255}),
+         {// At 10 degrees G 50 is found within half a level of the reading at 50, which it takes.
+          "0.ti3: no G reading between levels 50 and 150, more than 10 apart: the levels found between them may be off " +
+              keys("G", 50, {20, 30, 40, 50, 60, 70}),
+          "0.ti3: no G reading between levels 150 and 255, more than 10 apart: the levels found between them may be off " +
+              keys("G", 150, {10, 20, 30, 40, 50, 60, 70})}},
+    };
+    for (const ThinReferenceRow& row : rows) {
+        auto angles = ModelAngles(false);
+        std::erase_if(angles[0].Readings, [&](const TChannelReading& r) {
+            return r.Channel == row.channel && std::ranges::find(row.unread, std::lround(r.Level)) != row.unread.end();
+        });
+        const TMeasurementFill fill = FillMeasurement(angles);
+        ASSERT_EQ(fill.Warnings.size(), row.warnings.size()) << row.name << "\n" << AllWarnings(fill);
+        for (std::size_t i = 0; i < row.warnings.size(); ++i)
+            EXPECT_TRUE(fill.Warnings[i].starts_with(row.warnings[i])) << row.name << "\n" << fill.Warnings[i];
+        EXPECT_EQ(fill.Keys.size(), row.unread.size() > 10 ? 72u : 72u - std::ranges::count(row.unread, 50))
+            << row.name << ": the keys are written all the same";
+    }
+}
+
+TEST(MeasurementFill, AThinReferenceFindsLevelsFarFromAFullOne)
+{
+    // What a sparse reference does to a level, and that straight on it still finds itself.
+    auto angles = ModelAngles(true);
+    std::erase_if(angles[0].Readings, [](const TChannelReading& r) { return r.Level != 0 && r.Level != 50 && r.Level != 150 && r.Level != 255; });
+    const TMeasurementFill thin = FillMeasurement(angles);
+    const TMeasurementFill full = FillMeasurement(ModelAngles(true));
+    EXPECT_GT(*LevelOf(full, TChannel::R, 50, 70) - *LevelOf(thin, TChannel::R, 50, 70), 5);
+    EXPECT_EQ(LevelOf(thin, TChannel::R, 50, 0), 50);
+    EXPECT_TRUE(Warned(thin, "0.csv: no R reading between levels 0 and 50, more than 10 apart")) << AllWarnings(thin);
+    EXPECT_FALSE(Warned(thin, "50_gradation_0_degree")) << AllWarnings(thin);
+}
+
+// The readings of one angle with every luminance times a factor, as a second file of it.
+TAngleReadings Scaled(TAngleReadings angle, double factor, const std::string& source)
+{
+    for (TChannelReading& reading : angle.Readings) reading.Y *= factor;
+    angle.Source = source;
+    return angle;
+}
+
+TEST(MeasurementFill, SeveralFilesAtOneAngleAreAveragedPatchByPatch)
+{
+    const auto model = ModelAngles(false);
+    const auto csv = ModelAngles(true);
+    auto files = model;
+    files[3] = Scaled(model[3], 0.85, "a.ti3");
+    files.push_back(Scaled(csv[3], 1.05, "b.csv")); // the mean of 0.85 and 1.05 is 0.95
+    auto mean = model;
+    mean[3] = Scaled(model[3], 0.95, "mean.ti3");
+    // Straight on a .ti3 and a CSV whose levels differ in the sixth digit, one a little dark, one a little bright.
+    files[0] = Scaled(model[0], 0.98, "dark.ti3");
+    files.push_back(Scaled(csv[0], 1.02, "bright.csv"));
+
+    const TMeasurementFill fill = FillMeasurement(files);
+    EXPECT_TRUE(fill.Warnings.empty()) << AllWarnings(fill);
+    const TMeasurementFill expected = FillMeasurement(mean);
+    ASSERT_EQ(fill.Keys.size(), 72u);
+    for (std::size_t i = 0; i < fill.Keys.size(); ++i) {
+        EXPECT_EQ(fill.Keys[i].Level, expected.Keys[i].Level) << ChannelName(fill.Keys[i].Channel) << " " << fill.Keys[i].Nominal << " at "
+                                                              << fill.Keys[i].Degrees;
+    }
+
+    const std::string header = FilledFileText(fill, files);
+    EXPECT_NE(header.find(";   0 degrees: dark.ti3\n;   0 degrees: bright.csv\n"), std::string::npos) << header;
+    EXPECT_NE(header.find(";   30 degrees: a.ti3\n;   30 degrees: b.csv\n"), std::string::npos) << header;
+}
+
+TEST(MeasurementFill, APatchInOnlyOneFileOfAnAngleIsTakenFromIt)
+{
+    auto files = ModelAngles(false);
+    TAngleReadings second = Scaled(files[3], 1.0, "b.ti3");
+    std::erase_if(second.Readings, [](const TChannelReading& r) { return r.Channel == TChannel::B; });
+    files.push_back(second);
+    std::erase_if(files[3].Readings, [](const TChannelReading& r) { return r.Channel == TChannel::B && std::abs(r.Level - 150) < 0.5; });
+    const TMeasurementFill fill = FillMeasurement(files);
+    ASSERT_EQ(fill.Warnings.size(), 1u) << AllWarnings(fill);
+    EXPECT_EQ(fill.Warnings[0], "30.ti3 + b.ti3: no reading of B at level 150: [B] 150_gradation_30_degree is left out");
+    EXPECT_EQ(LevelOf(fill, TChannel::B, 50, 30), LevelOf(FillMeasurement(ModelAngles(false)), TChannel::B, 50, 30));
+}
+
 struct LookupRow {
     const char* name;
     double y;
@@ -228,6 +348,31 @@ TEST(ReferenceTable, LooksLevelsUpBetweenReadings)
     EXPECT_EQ(table.Points().size(), 5u) << "readings of one level are averaged";
     ASSERT_EQ(table.Falls().size(), 1u);
     EXPECT_EQ(table.Falls()[0].first.Level, 20);
+}
+
+struct AroundRow {
+    const char* name;
+    double level;
+    double below;
+    double above;
+};
+
+TEST(ReferenceTable, NamesTheReadLevelsAroundALevel)
+{
+    const TReferenceTable table({{0, 1}, {10, 2}, {40, 6}, {25, 4}});
+    const std::vector<AroundRow> rows = {
+        {"between two readings", 15, 10, 25},
+        {"within half a level above a reading: that one", 10.4, 10, 10},
+        {"within half a level below a reading: that one", 24.6, 25, 25},
+        {"just over half a level away", 25.6, 25, 40},
+        {"the lowest reading", 0, 0, 0},
+        {"the highest reading", 40, 40, 40},
+    };
+    for (const AroundRow& row : rows) {
+        const auto [below, above] = table.ReadLevelsAround(row.level);
+        EXPECT_EQ(below, row.below) << row.name;
+        EXPECT_EQ(above, row.above) << row.name;
+    }
 }
 
 } // namespace

@@ -15,15 +15,18 @@ struct TColorShift {
     TColor Nominal = 0;
     TColor Measured = 0; // the disc's colour for this pair and angle
     bool Missing = false; // a key behind this colour is missing or invalid: Measured is what the window shows (200), no measurement
-    double DeltaE00 = 0;
-    std::optional<double> DeltaUV; // none when the measured colour is black
+    double DeltaE00 = 0;           // 0 where Missing
+    std::optional<double> DeltaUV; // none when the measured colour is black, or Missing
 };
 
-// The six pairs at the eight angles, pair by pair, read from the file as a redraw reads them.
+// The six pairs at the eight angles, pair by pair, read from the file as a redraw reads them; which
+// keys are missing or invalid as the program's own check finds them.
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry);
 
 // A pair's name without the selector's leading blank: "yellow-green".
 std::string PairLabel(int pairIndex);
 
+// Missing colours read "missing" where the differences stand, with a note under the table.
 void WriteColorShiftTable(std::ostream& out, const std::vector<TColorShift>& shifts);
+// Missing colours leave delta_e00 and delta_uv empty.
 void WriteColorShiftCsv(std::ostream& out, const std::vector<TColorShift>& shifts);

@@ -1,12 +1,15 @@
 #include "tools/vastrel-tool/MeasurementFill.h"
 
 #include "picture/GradationLevels.h"
+#include "tools/vastrel-tool/MeasuringTarget.h"
 #include "tools/vastrel-tool/ReferenceTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -63,6 +66,62 @@ std::optional<double> NominalReading(const TAngleReadings& angle, TChannel chann
     return sum / count;
 }
 
+// A level found between readings straight on further apart than the target's widest step (10) may be off.
+long WidestTrustedGap()
+{
+    static const long widest = [] {
+        const std::vector<int> levels = TargetLevels();
+        int step = 0;
+        for (std::size_t i = 1; i < levels.size(); ++i) step = std::max(step, levels[i] - levels[i - 1]);
+        return step;
+    }();
+    return widest;
+}
+
+std::string GapWarning(TChannel channel, const TAngleReadings& straightOn, std::pair<double, double> around,
+                       const std::vector<std::string>& keys)
+{
+    const std::string name = ChannelName(channel);
+    std::string text = straightOn.Source + ": no " + name + " reading between levels " + Level(around.first) + " and " +
+                       Level(around.second) + ", more than " + std::to_string(WidestTrustedGap()) +
+                       " apart: the levels found between them may be off (";
+    for (std::size_t i = 0; i < keys.size(); ++i) text += (i == 0 ? "" : ", ") + keys[i];
+    return text + "); measure " + name + " at the levels between";
+}
+
+// Every angle's files as one set of readings, angle by angle: each patch once, with the mean of
+// all its readings. A level counts to the hundredth, as a CGATS device value scaled to 0..255 is
+// whole only to about six digits.
+std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& files)
+{
+    struct TSum {
+        double Level = 0;
+        double Y = 0;
+        int Count = 0;
+    };
+    std::vector<TAngleReadings> angles;
+    for (const int degrees : AngleDegrees) {
+        TAngleReadings angle{degrees, {}, {}};
+        std::map<std::pair<TChannel, long long>, TSum> patches;
+        bool found = false;
+        for (const TAngleReadings& file : files) {
+            if (file.Degrees != degrees) continue;
+            angle.Source += (found ? " + " : "") + file.Source;
+            found = true;
+            for (const TChannelReading& reading : file.Readings) {
+                TSum& sum = patches[{reading.Channel, std::llround(reading.Level * 100)}];
+                sum.Level += reading.Level;
+                sum.Y += reading.Y;
+                ++sum.Count;
+            }
+        }
+        if (!found) continue;
+        for (const auto& [patch, sum] : patches) angle.Readings.push_back({patch.first, sum.Level / sum.Count, sum.Y / sum.Count});
+        angles.push_back(std::move(angle));
+    }
+    return angles;
+}
+
 const TAngleReadings* ReadingsAt(const std::vector<TAngleReadings>& angles, int degrees)
 {
     const auto found = std::find_if(angles.begin(), angles.end(), [&](const TAngleReadings& a) { return a.Degrees == degrees; });
@@ -77,8 +136,9 @@ std::string DegreeSuffix(int degrees)
     return AngleSuffix(static_cast<int>(index));
 }
 
-TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles)
+TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
 {
+    const std::vector<TAngleReadings> angles = AveragedByAngle(files);
     TMeasurementFill fill;
     const TAngleReadings* straightOn = ReadingsAt(angles, 0);
     for (const int degrees : AngleDegrees) {
@@ -95,6 +155,7 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles)
             continue;
         }
         if (!table.Falls().empty()) fill.Warnings.push_back(FallsWarning(channel, *straightOn, table));
+        std::map<std::pair<double, double>, std::vector<std::string>> keysInGaps; // by the read levels around them
 
         for (const int nominal : NominalLevels) {
             for (const int degrees : AngleDegrees) {
@@ -115,11 +176,15 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles)
                                             " reads Y " + Luminance(*reading) + (low ? ", darker" : ", brighter") +
                                             " than the reference at level " + Level(end.Level) + " (" + Luminance(end.Y) +
                                             "): " + key + " is held to " + (low ? "0" : "255"));
+                } else if (const auto around = table.ReadLevelsAround(lookup.Level);
+                           std::lround(around.second) - std::lround(around.first) > WidestTrustedGap()) {
+                    keysInGaps[around].push_back(key);
                 }
                 const int level = static_cast<int>(std::clamp(std::lround(lookup.Level), 0L, 255L));
                 fill.Keys.push_back({channel, nominal, degrees, level});
             }
         }
+        for (const auto& [around, keys] : keysInGaps) fill.Warnings.push_back(GapWarning(channel, *straightOn, around, keys));
     }
     return fill;
 }

@@ -29,5 +29,6 @@ struct TMeasurementFill {
 // The measurement file's key suffix of an angle in degrees: "30_degree" for 30.
 std::string DegreeSuffix(int degrees);
 
-// angles holds the readings at 0 degrees and at any of the other angles, each angle once.
-TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& angles);
+// files holds the readings at 0 degrees and at any of the other angles, one file or more for each:
+// the files of one angle are averaged patch by patch (the same channel at the same level).
+TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files);

@@ -1,6 +1,7 @@
 #include "tools/vastrel-tool/Readings.h"
 
 #include "tools/vastrel-tool/CgatsTable.h"
+#include "tools/vastrel-tool/DelimitedText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,16 +27,6 @@ std::string Lowered(std::string text)
     return text;
 }
 
-std::vector<std::string> Split(const std::string& line, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(separator, start)) != std::string::npos; start = comma + 1)
-        parts.push_back(Trimmed(std::string_view(line).substr(start, comma - start)));
-    parts.push_back(Trimmed(std::string_view(line).substr(start)));
-    return parts;
-}
-
 // The text's lines, CR, LF and CRLF each ending one, without a leading byte-order mark.
 std::vector<std::string> Lines(std::string_view text)
 {
@@ -50,7 +41,41 @@ std::vector<std::string> Lines(std::string_view text)
     return lines;
 }
 
-bool IsCsvHeader(const std::string& line) { return Split(Lowered(line), ',') == std::vector<std::string>{"channel", "level", "y"}; }
+constexpr char CsvSeparators[] = {',', ';', '\t'};
+
+// The cells of a CSV line; empty cells after the third, which some spreadsheets add, left off.
+std::optional<std::vector<std::string>> CsvCells(const std::string& line, char separator)
+{
+    auto cells = SplitDelimited(line, separator);
+    if (cells) {
+        while (cells->size() > 3 && cells->back().empty()) cells->pop_back();
+    }
+    return cells;
+}
+
+// The separator under which the line is the header channel,level,Y.
+std::optional<char> CsvHeaderSeparator(const std::string& line)
+{
+    for (const char separator : CsvSeparators) {
+        const auto cells = CsvCells(Lowered(line), separator);
+        if (cells && *cells == std::vector<std::string>{"channel", "level", "y"}) return separator;
+    }
+    return std::nullopt;
+}
+
+bool IsBlankLine(const std::string& line) { return Trimmed(line).empty(); }
+
+// A line as a message quotes it: short whatever the file holds, and not cut inside a UTF-8 character.
+std::string Quoted(const std::string& line)
+{
+    std::size_t length = 40;
+    if (line.size() <= length) return "'" + line + "'";
+    while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+    return "'" + line.substr(0, length) + "...'";
+}
+
+const std::string CsvHeaderWanted =
+    "a CSV readings file begins with the header channel,level,Y, its cells separated by commas, semicolons or tabs";
 
 TReadingsResult Failed(std::string error) { return {std::nullopt, std::move(error)}; }
 
@@ -68,6 +93,13 @@ std::optional<int> WholeLevel(const std::string& text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
     if (error != std::errc() || end != text.data() + text.size() || level < 0 || level > 255) return std::nullopt;
     return level;
+}
+
+// A luminance with a decimal point, or a decimal comma where the separator leaves the comma free.
+std::optional<double> ReadingNumber(std::string text, bool decimalComma)
+{
+    if (decimalComma && text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
+    return CgatsNumber(text);
 }
 
 // The absolute luminance of ArgyllCMS's white where it normalised the readings to Y = 100.
@@ -129,19 +161,36 @@ TReadingsResult ReadingsFromCgats(const std::string& text)
 TReadingsResult ReadingsFromCsv(const std::string& text)
 {
     const std::vector<std::string> lines = Lines(text);
-    if (lines.empty() || !IsCsvHeader(lines.front())) return Failed("line 1: the header channel,level,Y is missing");
+    const auto header = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+    if (header == lines.end()) return Failed("the file is empty; " + CsvHeaderWanted);
+    const std::size_t headerIndex = static_cast<std::size_t>(header - lines.begin());
+    const auto separator = CsvHeaderSeparator(*header);
+    if (!separator)
+        return Failed("line " + std::to_string(headerIndex + 1) + ": " + Quoted(*header) + " is no header; " + CsvHeaderWanted);
+    const bool decimalComma = *separator != ',';
+
     std::vector<TChannelReading> readings;
-    for (std::size_t l = 1; l < lines.size(); ++l) {
-        if (Trimmed(lines[l]).empty()) continue;
+    for (std::size_t l = headerIndex + 1; l < lines.size(); ++l) {
         const std::string at = "line " + std::to_string(l + 1) + ": ";
-        const std::vector<std::string> cells = Split(lines[l], ',');
-        if (cells.size() != 3) return Failed(at + "expected channel,level,Y");
-        const auto channel = ChannelNamed(cells[0]);
-        if (!channel) return Failed(at + "channel '" + cells[0] + "' is none of R, G and B");
-        const auto level = WholeLevel(cells[1]);
-        if (!level) return Failed(at + "level '" + cells[1] + "' is no whole number from 0 to 255");
-        const auto y = CgatsNumber(cells[2]);
-        if (!y) return Failed(at + "Y '" + cells[2] + "' is no number");
+        const auto cells = CsvCells(lines[l], *separator);
+        if (!cells) return Failed(at + "a quote is not closed");
+        if (std::all_of(cells->begin(), cells->end(), [](const std::string& cell) { return cell.empty(); })) continue;
+        if (cells->size() != 3) {
+            std::string error = at + std::to_string(cells->size()) + (cells->size() == 1 ? " cell" : " cells") +
+                                " where channel, level and Y make 3";
+            if (!decimalComma && cells->size() == 4)
+                error += "; a comma-separated file cannot hold decimal commas: separate by semicolons or tabs, or write decimal points";
+            return Failed(error);
+        }
+        const std::vector<std::string>& cell = *cells;
+        const auto channel = ChannelNamed(cell[0]);
+        if (!channel) return Failed(at + "channel '" + cell[0] + "' is none of R, G and B");
+        const auto level = WholeLevel(cell[1]);
+        if (!level) return Failed(at + "level '" + cell[1] + "' is no whole number from 0 to 255");
+        const auto y = ReadingNumber(cell[2], decimalComma);
+        if (!y)
+            return Failed(at + "Y '" + cell[2] + "' is no number" +
+                          (!decimalComma && cell[2].find(',') != std::string::npos ? "; a comma-separated file takes decimal points" : ""));
         readings.push_back({*channel, static_cast<double>(*level), *y});
     }
     return {std::move(readings), {}};
@@ -149,8 +198,14 @@ TReadingsResult ReadingsFromCsv(const std::string& text)
 
 TReadingsResult ReadingsFromText(const std::string& text)
 {
-    // A CGATS file begins with its identifier, which holds no comma.
-    const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
-    if (firstLine.find(',') != std::string::npos) return ReadingsFromCsv(text);
-    return ReadingsFromCgats(text);
+    const std::vector<std::string> lines = Lines(text);
+    const auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+    if (first == lines.end()) return Failed("the file is empty");
+    if (CsvHeaderSeparator(*first)) return ReadingsFromCsv(text);
+    // BEGIN_DATA_FORMAT opens a line in every CGATS file that names its fields; a CSV file holds it in no cell.
+    if (std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return Trimmed(line).starts_with("BEGIN_DATA_FORMAT"); }))
+        return ReadingsFromCgats(text);
+    if (first->find_first_of(",;\t") != std::string::npos) return ReadingsFromCsv(text);
+    return Failed("line " + std::to_string(first - lines.begin() + 1) + ": " + Quoted(*first) +
+                  " begins no readings file: " + CsvHeaderWanted + ", and a CGATS file such as ArgyllCMS's .ti3 names its fields after BEGIN_DATA_FORMAT");
 }

@@ -1,5 +1,6 @@
 // Readings of a display: the luminance of one channel shown alone at one level, from an
-// ArgyllCMS CGATS file (.ti3) or from a CSV file of the form "channel,level,Y".
+// ArgyllCMS CGATS file (.ti3) or from a CSV file of the form "channel,level,Y" as a spreadsheet
+// saves it.
 #pragma once
 
 #include <optional>
@@ -28,9 +29,12 @@ struct TReadingsResult {
 // itself changes with the angle.
 TReadingsResult ReadingsFromCgats(const std::string& text);
 
-// CSV: the header "channel,level,Y", then one reading a line: R, G or B, a whole level 0 to 255
-// and a number. Blank lines are passed over.
+// CSV: the header "channel,level,Y" in any letter case, then one reading a line: R, G or B, a
+// whole level 0 to 255 and a number. The header's separator, a comma, a semicolon or a tab, holds
+// for the whole file; where it is no comma, Y may have a decimal comma. Any cell may stand in
+// double quotes. Blank lines and empty cells after the third are passed over.
 TReadingsResult ReadingsFromCsv(const std::string& text);
 
-// Either of the two, told apart by the first line: a CSV file's has commas, a CGATS file's none.
+// Either of the two: a CSV file by its header, a CGATS file by its BEGIN_DATA_FORMAT. Anything
+// else is told what was found and what each form begins with.
 TReadingsResult ReadingsFromText(const std::string& text);

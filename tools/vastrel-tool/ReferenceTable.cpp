@@ -1,6 +1,7 @@
 #include "tools/vastrel-tool/ReferenceTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -62,4 +63,14 @@ TLevelLookup TReferenceTable::LevelFor(double y) const
     const TReferencePoint& below = *highest;
     const TReferencePoint& above = *lowest;
     return {below.Level + (y - below.Y) / (above.Y - below.Y) * (above.Level - below.Level)};
+}
+
+std::pair<double, double> TReferenceTable::ReadLevelsAround(double level) const
+{
+    const auto above = std::find_if(points_.begin(), points_.end(), [&](const TReferencePoint& p) { return p.Level >= level; });
+    if (above != points_.end() && above->Level - level < 0.5) return {above->Level, above->Level};
+    if (above != points_.begin() && level - std::prev(above)->Level < 0.5) return {std::prev(above)->Level, std::prev(above)->Level};
+    const double low = above == points_.begin() ? level : std::prev(above)->Level;
+    const double high = above == points_.end() ? level : above->Level;
+    return {low, high};
 }

@@ -35,6 +35,10 @@ public:
     // Below the table 0, above it 255, as the levels a display can show.
     TLevelLookup LevelFor(double y) const;
 
+    // The levels read next below and next above a level within the table; that level twice where
+    // one was read within half a level of it, as rounding makes it that one.
+    std::pair<double, double> ReadLevelsAround(double level) const;
+
 private:
     std::vector<TReferencePoint> points_;
     std::vector<TReferencePoint> fit_;
