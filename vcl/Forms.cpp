@@ -3,6 +3,8 @@
 #include "vcl/Menus.h"
 #include "vcl/Peers.h"
 
+#include <iostream>
+
 TApplication* Application = nullptr;
 
 TForm::TForm() : TWinControl(nullptr)
@@ -94,10 +96,13 @@ int TForm::ShowModal()
     return 0;
 }
 
-TApplication::TApplication() : peer_(CreateApplicationPeer())
+TApplication::TApplication(TApplicationUse use) : peer_(CreateApplicationPeer(use))
 {
     Application = this;
-    ErrorBox = [this](const std::string& title, const std::string& text) { peer_->ShowErrorBox(title, text); };
+    if (use == TApplicationUse::DrawingOnly)
+        ErrorBox = [](const std::string& title, const std::string& text) { std::cerr << title << ": " << text << "\n"; };
+    else
+        ErrorBox = [this](const std::string& title, const std::string& text) { peer_->ShowErrorBox(title, text); };
 }
 
 TApplication::~TApplication()

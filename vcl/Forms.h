@@ -81,9 +81,16 @@ private:
     TMainMenu* menu_ = nullptr;
 };
 
+// What an application object is made for.
+enum class TApplicationUse {
+    Windows,     // windows on the user's screen
+    DrawingOnly, // pictures drawn in memory by a program that shows no window, with or without a
+                 // display; the platform's failures reach ErrorBox, its lesser remarks nobody
+};
+
 class TApplication {
 public:
-    TApplication();
+    explicit TApplication(TApplicationUse use = TApplicationUse::Windows);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -112,7 +119,7 @@ public:
     int Run();
 
     // The standard error box: the message followed by a full stop, with the error icon,
-    // under the application's title.
+    // under the application's title; for drawing only, "title: message" on standard error.
     void ShowException(const std::exception& error);
     // Where ShowException sends its text (replaceable so tests can intercept the box).
     std::function<void(const std::string& title, const std::string& text)> ErrorBox;

@@ -10,6 +10,7 @@
 #include <string>
 
 class TApplication;
+enum class TApplicationUse;
 class TForm;
 class TGroupBox;
 class TImage;
@@ -79,7 +80,7 @@ public:
     virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
 };
 
-std::unique_ptr<TApplicationPeer> CreateApplicationPeer();
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplicationUse use);
 std::unique_ptr<TFormPeer> CreatePeer(TForm& form);
 std::unique_ptr<TControlPeer> CreatePeer(TPanel& panel);
 std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& groupBox);

@@ -1,26 +1,27 @@
 // vastrel-tool check [FILE]
 #include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/CheckListing.h"
-#include "tools/vastrel-tool/CommandLine.h"
+#include "tools/vastrel-tool/Commands.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
+#include "tools/vastrel-tool/ToolFiles.h"
+#include "tools/vastrel-tool/ToolMessages.h"
 
 #include <iostream>
 
-int RunCheck(const QStringList& arguments)
+int RunCheck(const std::vector<std::string>& arguments)
 {
-    TSubcommandLine line("check",
+    TCommandLine line("check",
         "Reads a measurement file as the program reads it and lists, for each of its 72 keys, the line,\n"
         "the text, the level the program uses and what happened to it; then the lines the program\n"
         "never reads. Exit status: 0 when every key is read as written, 1 when anything is\n"
         "substituted, wrapped or ignored, 2 for a usage error or a file that cannot be read.");
-    line.Parser().addPositionalArgument("FILE", "The measurement file (default: Vastrel.ini beside the program).", "[FILE]");
-    if (const auto done = line.Parse(arguments)) return *done;
-    const QStringList files = line.Parser().positionalArguments();
-    if (files.size() > 1) return line.UsageError("one file at most");
+    line.AddArgument({"FILE", "The measurement file (default: Vastrel.ini beside the program).", "[FILE]"});
+    if (const auto done = ParseOrFinish(line, arguments)) return *done;
+    if (line.Arguments().size() > 1) return UsageError(line.Command(), "one file at most");
 
-    const std::string path = files.isEmpty() ? MeasurementFilePath() : LocalPath(files.front());
+    const std::string path = line.Arguments().empty() ? MeasurementFilePath() : line.Arguments().front();
     const TCheckResult result = CheckMeasurementFile(path);
-    if (result.Status.Code != TIniFileStatus::TCode::Read) return FileError(path, DescribeFailure(result.Status));
+    if (result.Status.Code != TIniFileStatus::TCode::Read) return FileError(line.Command(), path, DescribeFailure(result.Status));
 
     WriteCheckListing(std::cout, path, result.Check, TTerminalStyle::ForStandardOutput());
     std::cout.flush();

@@ -1,151 +1,188 @@
 #include "tools/vastrel-tool/CommandLine.h"
 
-#include "vcl/Forms.h"
-
-#include <QBuffer>
-#include <QFile>
-#include <QImageWriter>
-
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-
-TSubcommandLine::TSubcommandLine(const QString& name, const QString& description) : name_(name)
-{
-    parser_.setApplicationDescription(description);
-    parser_.addOption(QCommandLineOption({"h", "help"}, "Show this help."));
-}
-
-std::optional<int> TSubcommandLine::Parse(const QStringList& arguments)
-{
-    if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
-    if (parser_.isSet("help")) {
-        // Parsed without an application object, the parser knows no program name.
-        std::cout << parser_.helpText().replace("<executable_name>", QString(ToolName) + " " + name_).toStdString();
-        return ExitClean;
-    }
-    return std::nullopt;
-}
-
-int TSubcommandLine::UsageError(const QString& message) const
-{
-    std::cerr << ToolName << " " << name_.toStdString() << ": " << message.toStdString() << "\n"
-              << "Try '" << ToolName << " " << name_.toStdString() << " --help'.\n";
-    return ExitFailure;
-}
-
-int FileError(const std::string& path, const std::string& problem)
-{
-    std::cerr << ToolName << ": " << path << ": " << problem << "\n";
-    return ExitFailure;
-}
-
-std::string DescribeFailure(const TIniFileStatus& status)
-{
-    switch (status.Code) {
-    case TIniFileStatus::TCode::Read: return {};
-    case TIniFileStatus::TCode::NotARegularFile: return "not a regular file";
-    case TIniFileStatus::TCode::CannotOpen:
-    case TIniFileStatus::TCode::CannotRead: break;
-    }
-    return std::strerror(status.SystemError);
-}
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-std::optional<std::string> UnreadableMeasurementFile(const std::string& path)
-{
-    const TIniFileStatus status = TIniFile(path).ReadLines([](const TIniLine&) {});
-    if (status.Code == TIniFileStatus::TCode::Read) return std::nullopt;
-    return DescribeFailure(status);
-}
-
-std::optional<std::string> WritePng(const QImage& image, const std::string& path, const std::string& measurementFile)
-{
-    if (path.empty()) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        if (!writer.write(image)) return writer.errorString().toStdString();
-        std::cout.write(buffer.data().constData(), buffer.data().size());
-        std::cout.flush();
-        if (!std::cout) return std::string("cannot write to standard output");
-        return std::nullopt;
-    }
-    std::error_code ignored;
-    if (std::filesystem::equivalent(path, measurementFile, ignored))
-        return std::string("is the measurement file, which this tool never writes");
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString().toStdString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) return writer.errorString().toStdString();
-    if (!file.flush()) return file.errorString().toStdString();
-    return std::nullopt;
-}
-
-std::optional<std::string> ReadText(const std::string& path, std::string& text)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) return error.message();
-    if (!std::filesystem::is_regular_file(status)) return std::string("not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string(std::strerror(errno));
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::string("cannot be read");
-    return std::nullopt;
-}
-
-std::optional<std::string> WriteText(const std::string& text, const std::string& path, bool force)
-{
-    if (path.empty()) {
-        std::cout << text;
-        std::cout.flush();
-        if (!std::cout) return std::string("cannot write to standard output");
-        return std::nullopt;
-    }
-    QFile file(QFile::decodeName(path.c_str()));
-    // NewOnly refuses an existing file in the same step that creates the new one.
-    if (!file.open(force ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (!force && file.exists()) return std::string("exists already; --force writes over it");
-        return file.errorString().toStdString();
-    }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush())
-        return file.errorString().toStdString();
-    return std::nullopt;
-}
-
-bool StandardOutputIsTerminal()
-{
-    return ::isatty(STDOUT_FILENO) == 1;
-}
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-// Standard error is for the tool's own messages: Qt's remarks about the session it runs in (no
-// runtime folder, no display) are none of the user's business, its failures are.
-void ReportQtFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
+constexpr int HelpWidth = 79; // the columns of a terminal, one left free
+
+const TOption HelpOption{.Name = "help", .Short = 'h', .ValueName = "", .Description = "Show this help.", .Default = ""};
+
+// Characters, not bytes: the help's "ΔE00" is as wide as "dE00".
+int Columns(const std::string& text)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << ToolName << ": " << message.toStdString() << "\n";
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t start = text.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const std::size_t end = text.find(' ', start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// "  NAME  description", the description wrapped into its column.
+std::string HelpEntry(const std::string& name, int nameColumns, const std::string& description)
+{
+    const std::string indent(static_cast<std::size_t>(2 + nameColumns + 2), ' ');
+    std::string entry = "  " + name + std::string(static_cast<std::size_t>(nameColumns - Columns(name) + 2), ' ');
+    int column = static_cast<int>(indent.size());
+    bool lineStart = true;
+    for (const std::string& word : Words(description)) {
+        if (!lineStart && column + 1 + Columns(word) > HelpWidth) {
+            entry += "\n" + indent;
+            column = static_cast<int>(indent.size());
+            lineStart = true;
+        }
+        if (!lineStart) {
+            entry += ' ';
+            ++column;
+        }
+        entry += word;
+        column += Columns(word);
+        lineStart = false;
+    }
+    return entry + "\n";
+}
+
+std::string OptionNames(const TOption& option)
+{
+    std::string names = option.Short ? std::string("-") + option.Short + ", --" + option.Name : "--" + option.Name;
+    if (!option.ValueName.empty()) names += " <" + option.ValueName + ">";
+    return names;
 }
 
 } // namespace
 
-TDrawingApplication::TDrawingApplication()
+TCommandLine::TCommandLine(std::string command, std::string description)
+    : command_(std::move(command)), description_(std::move(description))
 {
-    // The tool shows no window; it draws the way the window draws, without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(ReportQtFailures);
-    application_ = std::make_unique<TApplication>();
-    application_->Initialize();
+    options_.push_back(HelpOption);
 }
 
-TDrawingApplication::~TDrawingApplication() = default;
+void TCommandLine::AddOption(TOption option)
+{
+    options_.push_back(std::move(option));
+}
+
+void TCommandLine::AddArgument(TArgumentHelp argument)
+{
+    argumentHelp_.push_back(std::move(argument));
+}
+
+const TOption* TCommandLine::LongOption(const std::string& name) const
+{
+    const auto found = std::find_if(options_.begin(), options_.end(), [&](const TOption& option) { return option.Name == name; });
+    return found == options_.end() ? nullptr : &*found;
+}
+
+const TOption* TCommandLine::ShortOption(char name) const
+{
+    const auto found = std::find_if(options_.begin(), options_.end(), [&](const TOption& option) { return option.Short == name; });
+    return found == options_.end() ? nullptr : &*found;
+}
+
+const TOption& TCommandLine::Declared(const std::string& name) const
+{
+    const TOption* option = LongOption(name);
+    // A name the command never declared is a slip in the command's own code.
+    if (!option) throw std::logic_error("no option --" + name);
+    return *option;
+}
+
+TCommandLine::TOutcome TCommandLine::Fail(std::string error)
+{
+    error_ = std::move(error);
+    return TOutcome::UsageError;
+}
+
+TCommandLine::TOutcome TCommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    given_.clear();
+    arguments_.clear();
+    error_.clear();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") {
+            arguments_.insert(arguments_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            break;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            arguments_.push_back(argument);
+            continue;
+        }
+
+        // The option, as it was written, and a value given in the same argument.
+        const TOption* option = nullptr;
+        std::string written;
+        std::optional<std::string> attached;
+        if (argument[1] == '-') {
+            const std::size_t equals = argument.find('=');
+            written = argument.substr(0, equals);
+            if (equals != std::string::npos) attached = argument.substr(equals + 1);
+            option = LongOption(written.substr(2));
+        } else {
+            written = argument.substr(0, 2);
+            if (argument.size() > 2) attached = argument.substr(2);
+            option = ShortOption(argument[1]);
+        }
+        if (!option) return Fail("unknown option '" + (argument[1] == '-' ? written : argument) + "'");
+        if (option->Name == HelpOption.Name && !attached) return TOutcome::HelpWanted;
+
+        if (option->ValueName.empty()) {
+            if (attached) return Fail("option '" + written + "' takes no value");
+            given_[option->Name].emplace_back();
+        } else if (attached) {
+            given_[option->Name].push_back(*attached);
+        } else if (i + 1 < arguments.size()) {
+            given_[option->Name].push_back(arguments[++i]);
+        } else {
+            return Fail("missing value after '" + written + "'");
+        }
+    }
+    return TOutcome::Parsed;
+}
+
+bool TCommandLine::IsSet(const std::string& name) const
+{
+    Declared(name);
+    return given_.contains(name);
+}
+
+std::string TCommandLine::Value(const std::string& name) const
+{
+    const TOption& option = Declared(name);
+    const auto found = given_.find(name);
+    return found == given_.end() ? option.Default : found->second.back();
+}
+
+std::vector<std::string> TCommandLine::Values(const std::string& name) const
+{
+    Declared(name);
+    const auto found = given_.find(name);
+    return found == given_.end() ? std::vector<std::string>() : found->second;
+}
+
+std::string TCommandLine::HelpText() const
+{
+    std::string usage = "Usage: vastrel-tool " + command_ + " [options]";
+    for (const TArgumentHelp& argument : argumentHelp_) usage += " " + argument.Syntax;
+
+    int nameColumns = 0;
+    for (const TOption& option : options_) nameColumns = std::max(nameColumns, Columns(OptionNames(option)));
+    for (const TArgumentHelp& argument : argumentHelp_) nameColumns = std::max(nameColumns, Columns(argument.Name));
+
+    std::string help = usage + "\n" + description_ + "\n\nOptions:\n";
+    for (const TOption& option : options_) help += HelpEntry(OptionNames(option), nameColumns, option.Description);
+    if (!argumentHelp_.empty()) {
+        help += "\nArguments:\n";
+        for (const TArgumentHelp& argument : argumentHelp_) help += HelpEntry(argument.Name, nameColumns, argument.Description);
+    }
+    return help;
+}

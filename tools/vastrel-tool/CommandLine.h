@@ -1,85 +1,69 @@
-// What the subcommands share: their parser, exit statuses, messages and file handling.
+// One command's command line: the options and arguments it takes, what was given, and its help.
+// The rules, those of the usual Unix tools:
+//  - "--name VALUE" and "--name=VALUE" give an option its value, "-n VALUE" and "-nVALUE" too;
+//    the value is the next argument whatever it looks like.
+//  - A flag takes no value. An option given again adds a value; where one is wanted, the last counts.
+//  - "--" ends the options; "-" alone is an argument, as is everything not starting with '-'.
+//  - "-h" or "--help" asks for the help; whatever follows it is not looked at.
+// Arguments are UTF-8 text, kept as given.
 #pragma once
 
-#include "vcl/IniFiles.h"
-
-#include <QCommandLineParser>
-#include <QImage>
-#include <QStringList>
-
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
-class TApplication;
-
-enum TExitStatus {
-    ExitClean = 0,    // done; for check: every key read as written
-    ExitFindings = 1, // check: something substituted, wrapped or ignored; fill: done with warnings
-    ExitFailure = 2,  // a usage error, or a file that cannot be read or written
+struct TOption {
+    std::string Name;        // the long name, without "--"
+    char Short = 0;          // the one-letter name, without "-"; 0 for none
+    std::string ValueName;   // what the value is ("file", "WxH"); empty for a flag
+    std::string Description; // for the help
+    std::string Default;     // the value when the option is not given
 };
 
-inline constexpr const char* ToolName = "vastrel-tool";
+struct TArgumentHelp {
+    std::string Name;        // "FILE"
+    std::string Description; // for the help
+    std::string Syntax;      // as the usage line shows it: "[FILE]"
+};
 
-// One subcommand's parser: "-h, --help" and whatever options the subcommand adds.
-class TSubcommandLine {
+class TCommandLine {
 public:
-    TSubcommandLine(const QString& name, const QString& description);
+    // The command as it is called ("check"), and what it does, for the help.
+    TCommandLine(std::string command, std::string description);
 
-    QCommandLineParser& Parser() { return parser_; }
+    const std::string& Command() const { return command_; }
 
-    // Parses arguments (the subcommand's name first). Returns an exit status when the command
-    // is over already: the help was printed, or a usage error was reported.
-    std::optional<int> Parse(const QStringList& arguments);
+    void AddOption(TOption option);
+    void AddArgument(TArgumentHelp argument);
 
-    // Reports a usage error on standard error and returns ExitFailure.
-    int UsageError(const QString& message) const;
+    enum class TOutcome { Parsed, HelpWanted, UsageError };
+    // Reads the arguments that follow the command's name; on a usage error, Error() says what is wrong.
+    TOutcome Parse(const std::vector<std::string>& arguments);
+    const std::string& Error() const { return error_; }
+
+    bool IsSet(const std::string& name) const;
+    // The option's last value, or its default when not given.
+    std::string Value(const std::string& name) const;
+    // Every value given, in order.
+    std::vector<std::string> Values(const std::string& name) const;
+    // The arguments that are no options, in order.
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+
+    // "Usage: vastrel-tool COMMAND [options] ...", the description, the options and the arguments.
+    std::string HelpText() const;
 
 private:
-    QString name_;
-    QCommandLineParser parser_;
+    const TOption* LongOption(const std::string& name) const;
+    const TOption* ShortOption(char name) const;
+    const TOption& Declared(const std::string& name) const;
+    TOutcome Fail(std::string error);
+
+    std::string command_;
+    std::string description_;
+    std::vector<TOption> options_;
+    std::vector<TArgumentHelp> argumentHelp_;
+    std::map<std::string, std::vector<std::string>> given_; // option name -> values ("" for a flag)
+    std::vector<std::string> arguments_;
+    std::string error_;
 };
-
-// Reports "vastrel-tool: FILE: problem" on standard error and returns ExitFailure.
-int FileError(const std::string& path, const std::string& problem);
-
-// Why a file could not be read ("No such file or directory", "not a regular file").
-std::string DescribeFailure(const TIniFileStatus& status);
-
-// A path from the command line, as bytes for the system.
-std::string LocalPath(const QString& path);
-
-// An error message when the measurement file cannot be read, else nothing.
-std::optional<std::string> UnreadableMeasurementFile(const std::string& path);
-
-// Writes a PNG to the file, or to standard output when the path is empty. Refuses to write over
-// the measurement file. Returns an error message or nothing.
-std::optional<std::string> WritePng(const QImage& image, const std::string& path, const std::string& measurementFile);
-
-// Reads a whole regular file into text. Returns an error message or nothing.
-std::optional<std::string> ReadText(const std::string& path, std::string& text);
-
-// Writes text to a new file, over an existing one only when forced, or to standard output when
-// the path is empty. Returns an error message or nothing.
-std::optional<std::string> WriteText(const std::string& text, const std::string& path, bool force);
-
-bool StandardOutputIsTerminal();
-
-// The program's application object for the subcommands that draw, headless unless a platform
-// is asked for.
-class TDrawingApplication {
-public:
-    TDrawingApplication();
-    ~TDrawingApplication();
-    TDrawingApplication(const TDrawingApplication&) = delete;
-    TDrawingApplication& operator=(const TDrawingApplication&) = delete;
-
-private:
-    std::unique_ptr<TApplication> application_;
-};
-
-int RunCheck(const QStringList& arguments);
-int RunReport(const QStringList& arguments);
-int RunRender(const QStringList& arguments);
-int RunTarget(const QStringList& arguments);
-int RunFill(const QStringList& arguments);

@@ -3,14 +3,13 @@
 #include "picture/Picture.h"
 #include "vcl/Image.h"
 #include "vcl/Panel.h"
-#include "vcl/qt/QtAccess.h"
 
-QImage RenderPicture(QSize size, const TMeasuredSelection& selection, qreal scale)
+TBitmap RenderPicture(TPictureSize size, const TMeasuredSelection& selection, double scale)
 {
     TImage image(nullptr);
-    image.SetBounds(0, 0, size.width(), size.height());
+    image.SetBounds(0, 0, size.Width, size.Height);
     image.SetPixelRatio(scale);
     TPanel red(nullptr), green(nullptr), blue(nullptr); // the readouts, which the picture does not show
     DrawPicture(image, selection, {red, green, blue});
-    return QtImage(image.Bitmap()).copy();
+    return image.Bitmap();
 }

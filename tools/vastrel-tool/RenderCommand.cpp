@@ -1,42 +1,67 @@
-// vastrel-tool render [--size WxH] [--scale R] [--pair N|NAME] [--angle DEG] [--ini FILE] [-o OUT.png]
+// vastrel-tool render [--size WxH] [--scale R] [--pair N|NAME] [--angle DEG] [--ini FILE] [-o OUT.png] [--force]
 #include "picture/GradationLevels.h"
-#include "tools/vastrel-tool/CommandLine.h"
+#include "tools/vastrel-tool/Commands.h"
+#include "tools/vastrel-tool/DrawingApplication.h"
 #include "tools/vastrel-tool/PictureRender.h"
 #include "tools/vastrel-tool/RenderOptions.h"
+#include "tools/vastrel-tool/ToolFiles.h"
+#include "tools/vastrel-tool/ToolMessages.h"
 
-int RunRender(const QStringList& arguments)
+#include <charconv>
+
+namespace {
+
+// The whole text as a number, in the C locale whatever the user's.
+std::optional<double> Ratio(const std::string& text)
 {
-    TSubcommandLine line("render",
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& arguments)
+{
+    TCommandLine line("render",
         "Draws the main window's picture for a size and a selection, as the window draws it, into a PNG\n"
         "file, or to standard output when no file is named and standard output is no terminal.");
-    QCommandLineParser& parser = line.Parser();
-    parser.addOption(QCommandLineOption("size", "The picture's size (default 443x435).", "WxH", "443x435"));
-    parser.addOption(QCommandLineOption("scale", "Screen pixels per pixel of the window, as on a high-density screen (default 1).", "R", "1"));
-    parser.addOption(QCommandLineOption("pair", "The colour pair: 0 (yellow-green, the default) to 5 (red-yellow), or its name.", "N|NAME", "0"));
-    parser.addOption(QCommandLineOption("angle", "The viewing angle in degrees: 0, 10, ... 70 (default 0).", "DEG", "0"));
-    parser.addOption(QCommandLineOption("ini", "The measurement file (default: Vastrel.ini beside the program).", "FILE"));
-    parser.addOption(QCommandLineOption({"o", "output"}, "Write the PNG to <file>.", "file"));
-    if (const auto done = line.Parse(arguments)) return *done;
-    if (!parser.positionalArguments().isEmpty()) return line.UsageError("unexpected argument " + parser.positionalArguments().front());
+    line.AddOption({.Name = "size", .Short = 0, .ValueName = "WxH", .Description = "The picture's size (default 443x435).", .Default = "443x435"});
+    line.AddOption({.Name = "scale", .Short = 0, .ValueName = "R",
+                    .Description = "Screen pixels per pixel of the window, as on a high-density screen (default 1).", .Default = "1"});
+    line.AddOption({.Name = "pair", .Short = 0, .ValueName = "N|NAME",
+                    .Description = "The colour pair: 0 (yellow-green, the default) to 5 (red-yellow), or its name.", .Default = "0"});
+    line.AddOption({.Name = "angle", .Short = 0, .ValueName = "DEG", .Description = "The viewing angle in degrees: 0, 10, ... 70 (default 0).",
+                    .Default = "0"});
+    line.AddOption({.Name = "ini", .Short = 0, .ValueName = "FILE", .Description = "The measurement file (default: Vastrel.ini beside the program).",
+                    .Default = ""});
+    line.AddOption({.Name = "output", .Short = 'o', .ValueName = "file", .Description = "Write the PNG to <file>, a new one unless --force.",
+                    .Default = ""});
+    line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Write over an existing file.", .Default = ""});
+    if (const auto done = ParseOrFinish(line, arguments)) return *done;
+    const std::string& command = line.Command();
+    if (!line.Arguments().empty()) return UsageError(command, "unexpected argument " + line.Arguments().front());
 
-    const auto size = ParsePictureSize(parser.value("size").toStdString());
-    if (!size) return line.UsageError("--size wants WxH, each side from 1 to " + QString::number(LargestPictureSide));
-    bool scaleIsNumber = false;
-    const qreal scale = parser.value("scale").toDouble(&scaleIsNumber);
-    if (!scaleIsNumber || scale < 1 || scale > 4) return line.UsageError("--scale wants a ratio from 1 to 4, such as 1.5 or 2");
-    const auto pair = ParsePair(parser.value("pair").toStdString());
-    if (!pair) return line.UsageError("--pair wants 0 to 5 or a pair's name, such as yellow-green");
-    const auto angle = ParseAngle(parser.value("angle").toStdString());
-    if (!angle) return line.UsageError("--angle wants 0, 10, 20, 30, 40, 50, 60 or 70");
-    const std::string output = parser.isSet("output") ? LocalPath(parser.value("output")) : std::string();
-    if (parser.isSet("output") && output.empty()) return line.UsageError("-o needs a file name");
-    if (output.empty() && StandardOutputIsTerminal()) return line.UsageError("name a file with -o rather than send a PNG to the terminal");
+    const auto size = ParsePictureSize(line.Value("size"));
+    if (!size) return UsageError(command, "--size wants WxH, each side from 1 to " + std::to_string(LargestPictureSide));
+    const auto scale = Ratio(line.Value("scale"));
+    if (!scale || !(*scale >= 1 && *scale <= 4)) return UsageError(command, "--scale wants a ratio from 1 to 4, such as 1.5 or 2");
+    const auto pair = ParsePair(line.Value("pair"));
+    if (!pair) return UsageError(command, "--pair wants 0 to 5 or a pair's name: " + PairNameList());
+    const auto angle = ParseAngle(line.Value("angle"));
+    if (!angle) return UsageError(command, "--angle wants 0, 10, 20, 30, 40, 50, 60 or 70");
+    const std::string ini = line.IsSet("ini") ? line.Value("ini") : MeasurementFilePath();
+    const TOutput output{.Path = line.Value("output"), .Force = line.IsSet("force"), .MeasurementFile = ini};
+    if (line.IsSet("output") && output.Path.empty()) return UsageError(command, "-o needs a file name");
+    if (output.Path.empty() && StandardOutputIsTerminal()) return UsageError(command, "name a file with -o rather than send a PNG to the terminal");
 
-    const std::string ini = parser.isSet("ini") ? LocalPath(parser.value("ini")) : MeasurementFilePath();
-    if (const auto problem = UnreadableMeasurementFile(ini)) return FileError(ini, *problem);
+    if (const auto problem = UnreadableMeasurementFile(ini)) return FileError(command, ini, *problem);
 
-    const TDrawingApplication application;
-    const QImage picture = RenderPicture(QSize(size->Width, size->Height), {*pair, *angle, ini}, scale);
-    if (const auto error = WritePng(picture, output, ini)) return FileError(output.empty() ? "standard output" : output, *error);
+    const TDrawingApplication application(command);
+    const std::vector<std::uint8_t> png = EncodePng(RenderPicture(*size, {*pair, *angle, ini}, *scale));
+    if (png.empty()) return FileError(command, OutputName(output), "the PNG encoder failed");
+    if (const auto error = WriteOutput({reinterpret_cast<const char*>(png.data()), png.size()}, output))
+        return FileError(command, OutputName(output), *error);
     return ExitClean;
 }

@@ -54,6 +54,16 @@ std::optional<int> ParsePair(std::string_view text)
     return std::nullopt;
 }
 
+std::string PairNameList()
+{
+    std::string list;
+    for (int pair = 0; pair < PairCount; ++pair) {
+        if (pair > 0) list += pair + 1 == PairCount ? " or " : ", ";
+        list += WithoutLeadingBlanks(ColorPairs[static_cast<std::size_t>(pair)].Name);
+    }
+    return list;
+}
+
 std::optional<int> ParseAngle(std::string_view text)
 {
     const auto degrees = WholeNumber(text);

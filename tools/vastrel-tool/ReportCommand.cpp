@@ -1,48 +1,61 @@
-// vastrel-tool report [FILE] [--csv] [--png OUT.png]
+// vastrel-tool report [FILE] [--csv] [--png OUT.png] [--force]
 #include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/ColorShiftReport.h"
-#include "tools/vastrel-tool/CommandLine.h"
+#include "tools/vastrel-tool/Commands.h"
+#include "tools/vastrel-tool/DrawingApplication.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
 #include "tools/vastrel-tool/ReportPicture.h"
-
-#include <QFileInfo>
+#include "tools/vastrel-tool/ToolFiles.h"
+#include "tools/vastrel-tool/ToolMessages.h"
 
 #include <iostream>
 
-int RunReport(const QStringList& arguments)
+namespace {
+
+std::string FileName(const std::string& path)
 {
-    TSubcommandLine line("report",
+    const std::u8string name = Utf8Path(path).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+} // namespace
+
+int RunReport(const std::vector<std::string>& arguments)
+{
+    TCommandLine line("report",
         "For each colour pair and viewing angle: the nominal colour, the measured colour and how far\n"
         "they lie apart, as CIEDE2000 (ΔE00) and as the distance in the CIE 1976 u'v' plane, computed\n"
         "by Little CMS from sRGB through CIELAB and XYZ (D50).");
-    line.Parser().addPositionalArgument("FILE", "The measurement file (default: Vastrel.ini beside the program).", "[FILE]");
-    line.Parser().addOption(QCommandLineOption("csv", "Write comma-separated values instead of a table."));
-    line.Parser().addOption(QCommandLineOption("png", "Also draw the report as a picture into <file>.", "file"));
-    if (const auto done = line.Parse(arguments)) return *done;
-    const QStringList files = line.Parser().positionalArguments();
-    if (files.size() > 1) return line.UsageError("one file at most");
+    line.AddOption({.Name = "csv", .Short = 0, .ValueName = "", .Description = "Write comma-separated values instead of a table.", .Default = ""});
+    line.AddOption({.Name = "png", .Short = 0, .ValueName = "file",
+                    .Description = "Also draw the report as a picture into <file>, a new one unless --force.", .Default = ""});
+    line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Write over an existing picture.", .Default = ""});
+    line.AddArgument({"FILE", "The measurement file (default: Vastrel.ini beside the program).", "[FILE]"});
+    if (const auto done = ParseOrFinish(line, arguments)) return *done;
+    if (line.Arguments().size() > 1) return UsageError(line.Command(), "one file at most");
+    if (line.IsSet("png") && line.Value("png").empty()) return UsageError(line.Command(), "--png needs a file name");
 
-    const std::string path = files.isEmpty() ? MeasurementFilePath() : LocalPath(files.front());
+    const std::string path = line.Arguments().empty() ? MeasurementFilePath() : line.Arguments().front();
     const TCheckResult check = CheckMeasurementFile(path);
-    if (check.Status.Code != TIniFileStatus::TCode::Read) return FileError(path, DescribeFailure(check.Status));
+    if (check.Status.Code != TIniFileStatus::TCode::Read) return FileError(line.Command(), path, DescribeFailure(check.Status));
 
     const TSrgbColorimetry colorimetry;
     const std::vector<TColorShift> shifts = MeasureColorShifts(path, colorimetry);
 
-    if (line.Parser().isSet("png")) {
-        const std::string picturePath = LocalPath(line.Parser().value("png"));
-        if (picturePath.empty()) return line.UsageError("--png needs a file name");
-        const TDrawingApplication application;
-        const QImage picture = DrawReportPicture(shifts, QFileInfo(QFile::decodeName(path.c_str())).fileName());
-        if (const auto error = WritePng(picture, picturePath, path)) return FileError(picturePath, *error);
+    if (line.IsSet("png")) {
+        const TOutput picture{.Path = line.Value("png"), .Force = line.IsSet("force"), .MeasurementFile = path};
+        const TDrawingApplication application(line.Command());
+        const std::vector<std::uint8_t> png = EncodePng(DrawReportPicture(shifts, FileName(path)));
+        if (png.empty()) return FileError(line.Command(), picture.Path, "the PNG encoder failed");
+        if (const auto error = WriteOutput({reinterpret_cast<const char*>(png.data()), png.size()}, picture))
+            return FileError(line.Command(), picture.Path, *error);
     }
 
-    if (line.Parser().isSet("csv")) WriteColorShiftCsv(std::cout, shifts);
+    if (line.IsSet("csv")) WriteColorShiftCsv(std::cout, shifts);
     else WriteColorShiftTable(std::cout, shifts);
     std::cout.flush();
 
     if (!check.Check.Clean())
-        std::cerr << ToolName << ": " << path << ": some values are missing, invalid, wrapped or ignored; '" << ToolName
-                  << " check' lists them\n";
+        PrintMessage(line.Command(), path + ": some values are missing, invalid, wrapped or ignored; 'vastrel-tool check' lists them");
     return ExitClean;
 }

@@ -1,6 +1,7 @@
 #include "tools/vastrel-tool/ReportPicture.h"
 
 #include "picture/GradationLevels.h"
+#include "vcl/qt/QtAccess.h"
 
 #include <QChart>
 #include <QGraphicsScene>
@@ -27,6 +28,9 @@ constexpr int GridWidth = LabelWidth + AngleCount * CellWidth;
 constexpr int ChartHeight = 420;
 
 QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
+TRect ToTRect(const QRect& rect) { return Bounds(rect.left(), rect.top(), rect.width(), rect.height()); }
 
 QRect Patch(int pairIndex, int angleIndex)
 {
@@ -59,9 +63,9 @@ void DrawGrid(QPainter& painter, const std::vector<TColorShift>& shifts, const Q
                          QString::fromStdString(PairLabel(pair)));
 
     for (const TColorShift& shift : shifts) {
-        painter.fillRect(ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex), ToQColor(shift.Nominal));
-        painter.fillRect(ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex), ToQColor(shift.Measured));
-        painter.drawText(ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex), Qt::AlignCenter,
+        painter.fillRect(ToQRect(ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex)), ToQColor(shift.Nominal));
+        painter.fillRect(ToQRect(ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex)), ToQColor(shift.Measured));
+        painter.drawText(ToQRect(ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex)), Qt::AlignCenter,
                          QString("ΔE %1").arg(shift.DeltaE00, 0, 'f', 2));
     }
 }
@@ -113,49 +117,51 @@ void DrawChart(QPainter& painter, const std::vector<TColorShift>& shifts)
 
     QGraphicsScene scene;
     scene.addItem(chart);
-    const QRect area = ReportLayout::Chart();
+    const QRect area = ToQRect(ReportLayout::Chart());
     chart->setGeometry(0, 0, area.width(), area.height());
     scene.render(&painter, area, QRectF(0, 0, area.width(), area.height()));
 }
 
 } // namespace
 
-QSize ReportLayout::ImageSize()
+TRect ReportLayout::ImageBounds()
 {
-    return QSize(2 * Margin + GridWidth, GridTop + PairCount * RowHeight + ChartHeight + Margin);
+    return Bounds(0, 0, 2 * Margin + GridWidth, GridTop + PairCount * RowHeight + ChartHeight + Margin);
 }
 
-QRect ReportLayout::NominalHalf(int pairIndex, int angleIndex)
+TRect ReportLayout::NominalHalf(int pairIndex, int angleIndex)
 {
     const QRect patch = Patch(pairIndex, angleIndex);
-    return QRect(patch.left(), patch.top(), PatchWidth / 2, PatchHeight);
+    return ToTRect(QRect(patch.left(), patch.top(), PatchWidth / 2, PatchHeight));
 }
 
-QRect ReportLayout::MeasuredHalf(int pairIndex, int angleIndex)
+TRect ReportLayout::MeasuredHalf(int pairIndex, int angleIndex)
 {
     const QRect patch = Patch(pairIndex, angleIndex);
-    return QRect(patch.left() + PatchWidth / 2, patch.top(), PatchWidth - PatchWidth / 2, PatchHeight);
+    return ToTRect(QRect(patch.left() + PatchWidth / 2, patch.top(), PatchWidth - PatchWidth / 2, PatchHeight));
 }
 
-QRect ReportLayout::DeltaLabel(int pairIndex, int angleIndex)
+TRect ReportLayout::DeltaLabel(int pairIndex, int angleIndex)
 {
     const QRect patch = Patch(pairIndex, angleIndex);
-    return QRect(patch.left() - (CellWidth - PatchWidth) / 2, patch.bottom() + 1, CellWidth, DeltaHeight);
+    return ToTRect(QRect(patch.left() - (CellWidth - PatchWidth) / 2, patch.bottom() + 1, CellWidth, DeltaHeight));
 }
 
-QRect ReportLayout::Chart()
+TRect ReportLayout::Chart()
 {
-    return QRect(Margin, GridTop + PairCount * RowHeight, GridWidth, ChartHeight);
+    return Bounds(Margin, GridTop + PairCount * RowHeight, GridWidth, ChartHeight);
 }
 
-QImage DrawReportPicture(const std::vector<TColorShift>& shifts, const QString& title)
+TBitmap DrawReportPicture(const std::vector<TColorShift>& shifts, const std::string& title)
 {
-    QImage image(ReportLayout::ImageSize(), QImage::Format_RGB32);
+    const TRect bounds = ReportLayout::ImageBounds();
+    QImage image(bounds.Width(), bounds.Height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawGrid(painter, shifts, title);
+    DrawGrid(painter, shifts, QString::fromStdString(title));
     DrawChart(painter, shifts);
-    return image;
+    painter.end();
+    return QtBitmap(image);
 }

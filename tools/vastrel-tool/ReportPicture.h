@@ -3,21 +3,20 @@
 #pragma once
 
 #include "tools/vastrel-tool/ColorShiftReport.h"
+#include "vcl/Graphics.h"
+#include "vcl/Types.h"
 
-#include <QImage>
-#include <QRect>
-#include <QString>
-
+#include <string>
 #include <vector>
 
 // Where everything lies in the picture; fixed, whatever the numbers.
 namespace ReportLayout {
-QSize ImageSize();
-QRect NominalHalf(int pairIndex, int angleIndex);
-QRect MeasuredHalf(int pairIndex, int angleIndex);
-QRect DeltaLabel(int pairIndex, int angleIndex);
-QRect Chart();
+TRect ImageBounds();
+TRect NominalHalf(int pairIndex, int angleIndex);
+TRect MeasuredHalf(int pairIndex, int angleIndex);
+TRect DeltaLabel(int pairIndex, int angleIndex);
+TRect Chart();
 } // namespace ReportLayout
 
 // Needs the application object (the plot is drawn by Qt Charts).
-QImage DrawReportPicture(const std::vector<TColorShift>& shifts, const QString& title);
+TBitmap DrawReportPicture(const std::vector<TColorShift>& shifts, const std::string& title);

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 namespace {
 
@@ -177,11 +178,25 @@ public:
     }
 };
 
+// A program that only draws reports Qt's failures as its own; Qt's remarks about the session it
+// runs in (no runtime folder, no display) are nothing its user can act on.
+void ReportFailuresOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    if (Application) Application->ErrorBox(Application->Title, message.toStdString());
+    else std::cerr << message.toStdString() << "\n";
+}
+
 class QtApplication final : public TApplicationPeer {
 public:
     // Command-line arguments are not the program's: none reaches Qt either.
-    QtApplication()
+    explicit QtApplication(TApplicationUse use)
     {
+        if (use == TApplicationUse::DrawingOnly) {
+            // Drawing needs no display; a platform asked for in the environment is still used.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(ReportFailuresOnly);
+        }
         static char programName[] = "vastrel";
         argv_[0] = programName;
         argv_[1] = nullptr;
@@ -231,7 +246,7 @@ std::unique_ptr<TFormPeer> CreatePeer(TForm& form)
     return std::make_unique<QtForm>(form);
 }
 
-std::unique_ptr<TApplicationPeer> CreateApplicationPeer()
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplicationUse use)
 {
-    return std::make_unique<QtApplication>();
+    return std::make_unique<QtApplication>(use);
 }

@@ -304,7 +304,8 @@ std::unique_ptr<TFormPeer> CreatePeer(TForm& form)
     return std::make_unique<TWin32Form>(form);
 }
 
-std::unique_ptr<TApplicationPeer> CreateApplicationPeer()
+// A program that only draws needs nothing else of the system: GDI draws without a window.
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplicationUse)
 {
     return std::make_unique<TWin32Application>();
 }
