@@ -11,8 +11,6 @@ packages=(
   python3
   # The windows (Qt 6 Widgets) and the Qt test library
   qt6-base-dev qt6-base-dev-tools
-  # vastrel-tool report --png: Qt Charts, whose CMake package also asks for Qt's OpenGL module
-  qt6-charts-dev libqt6opengl6-dev
   # vastrel-tool's colour maths
   liblcms2-dev
   # Tests and benchmarks

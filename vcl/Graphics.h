@@ -13,7 +13,7 @@
 #include <vector>
 
 enum class TBrushStyle { bsSolid, bsClear };
-enum class TPenStyle { psSolid, psDot, psClear };
+enum class TPenStyle { psSolid, psDash, psDot, psClear };
 
 struct TBrush {
     TColor Color = clWhite;
@@ -92,9 +92,18 @@ public:
     void Rectangle(int left, int top, int right, int bottom);
     // The ellipse inscribed in the rectangle, filled with the brush and outlined with the pen.
     void Ellipse(int left, int top, int right, int bottom);
-    // Text with the top-left corner of its cell at x, y; the cell is filled with the brush
-    // colour unless the brush is clear.
+    // Straight lines from each point to the next, in the pen's colour and width, with flat ends
+    // that stop at the last point and round joins. Whatever the width, a dashed pen draws dashes
+    // four widths long with gaps of two, a dotted pen dots and gaps one width long; a clear pen
+    // draws nothing. (A dashed or dotted outline of a rectangle or an ellipse wider than one pixel
+    // is solid, as the platform's graphics interface draws it.)
+    void Polyline(std::span<const TPoint> points);
+    // Text (UTF-8) in the font, with the top-left corner of its cell at x, y; the cell is filled
+    // with the brush colour unless the brush is clear.
     void TextOut(int x, int y, const std::string& text);
+    // The size of the cell that TextOut fills for the text in the current font: its advance and
+    // the height of a line.
+    TSize TextExtent(const std::string& text);
 
     // The height in pixels of the font's characters at this canvas's density.
     int FontPixelSize() const;

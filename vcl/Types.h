@@ -24,6 +24,12 @@ constexpr TColor clWindowText = SystemColorFlag | 8;
 constexpr TColor clBtnFace = SystemColorFlag | 15;
 constexpr bool IsSystemColor(TColor color) { return (color & SystemColorFlag) != 0; }
 
+struct TPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
 // A rectangle by its edges; Right and Bottom lie just outside the filled area.
 struct TRect {
     std::int32_t Left = 0;

@@ -127,10 +127,11 @@ TEST(VastrelToolCommandLine, ReportWritesATableCsvAndAPicture)
 
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), ReportLayout::ImageSize());
+    EXPECT_EQ(picture.width(), ReportLayout::ImageSize().Width);
+    EXPECT_EQ(picture.height(), ReportLayout::ImageSize().Height);
     // yellow-green at 0 degrees: nominal and measured alike on this panel.
-    EXPECT_EQ(picture.pixel(ReportLayout::NominalHalf(0, 0).center()) & 0xFFFFFF, qRgb(150, 255, 50) & 0xFFFFFF);
-    EXPECT_EQ(picture.pixel(ReportLayout::MeasuredHalf(0, 0).center()) & 0xFFFFFF, qRgb(150, 255, 50) & 0xFFFFFF);
+    for (const TRect& half : {ReportLayout::NominalHalf(0, 0), ReportLayout::MeasuredHalf(0, 0)})
+        EXPECT_EQ(picture.pixel(half.Left + half.Width() / 2, half.Top + half.Height() / 2) & 0xFFFFFF, qRgb(150, 255, 50) & 0xFFFFFF);
 }
 
 TEST(VastrelToolCommandLine, ReportPointsToCheckWhenValuesWereSubstituted)

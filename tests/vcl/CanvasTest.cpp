@@ -82,6 +82,139 @@ TEST(CanvasTextOut, FillsTheTextCellWithTheBrushUnlessItIsClear)
     EXPECT_EQ(target.Pixel(50, 10), Paper);
 }
 
+// The runs of a row of pixels from x to end - 1: each run's length, ink and not ink in turn,
+// starting with ink.
+std::vector<int> InkRuns(const TBitmap& target, int y, int x, int end, TColor ink)
+{
+    std::vector<int> runs;
+    bool inRun = true;
+    for (; x < end; ++x) {
+        if ((target.Pixel(x, y) == ink) != inRun) {
+            runs.push_back(0);
+            inRun = !inRun;
+        }
+        if (runs.empty()) runs.push_back(0);
+        ++runs.back();
+    }
+    return runs;
+}
+
+TEST(CanvasPolyline, DrawsThePenWidthAndDashesOfEachStyle)
+{
+    struct LineRow {
+        const char* name;
+        TPenStyle style;
+        int width;
+        int dash; // pixels of each dash and gap, 0 for a solid line
+        int gap;
+    };
+    const std::vector<LineRow> rows = {
+        {"solid, one pixel", TPenStyle::psSolid, 1, 0, 0},
+        {"solid, three pixels", TPenStyle::psSolid, 3, 0, 0},
+        {"dashed, one pixel", TPenStyle::psDash, 1, 4, 2},
+        {"dashed, two pixels", TPenStyle::psDash, 2, 8, 4},
+        {"dotted, one pixel", TPenStyle::psDot, 1, 1, 1},
+        {"dotted, three pixels", TPenStyle::psDot, 3, 3, 3},
+    };
+    for (const LineRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBitmap target(80, 40, Paper);
+        TCanvas canvas(target, [] {});
+        canvas.Pen = {.Color = Ink, .Width = row.width, .Style = row.style};
+        const TPoint line[] = {{10, 20}, {70, 20}};
+        canvas.Polyline(line);
+
+        int across = 0; // the line's thickness where it starts, which is inked in every style
+        for (int y = 10; y < 30; ++y) across += target.Pixel(10, y) == Ink;
+        EXPECT_EQ(across, row.width);
+        EXPECT_EQ(target.Pixel(9, 20), Paper) << "before the first point";
+        EXPECT_EQ(target.Pixel(70, 20), Paper) << "the line stops at the last point";
+
+        const std::vector<int> runs = InkRuns(target, 20, 10, 70, Ink);
+        if (row.dash == 0) {
+            EXPECT_EQ(runs, std::vector<int>{60});
+            continue;
+        }
+        ASSERT_GE(runs.size(), 4u);
+        // The last run may be cut short by the line's end; rasterising may move an end by a pixel.
+        for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+            EXPECT_NEAR(runs[i], i % 2 == 0 ? row.dash : row.gap, 1) << "run " << i;
+    }
+}
+
+TEST(CanvasPolyline, JoinsEveryPointAndAClearPenDrawsNothing)
+{
+    TBitmap target(40, 40, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Pen = {.Color = Ink, .Width = 1, .Style = TPenStyle::psSolid};
+    const TPoint corner[] = {{5, 5}, {30, 5}, {30, 30}};
+    canvas.Polyline(corner);
+    EXPECT_EQ(target.Pixel(20, 5), Ink);
+    EXPECT_EQ(target.Pixel(30, 5), Ink) << "the corner";
+    EXPECT_EQ(target.Pixel(30, 20), Ink);
+    EXPECT_EQ(target.Pixel(20, 20), Paper);
+
+    canvas.Pen.Style = TPenStyle::psClear;
+    const TPoint across[] = {{0, 20}, {40, 20}};
+    canvas.Polyline(across);
+    EXPECT_EQ(target.Pixel(10, 20), Paper);
+}
+
+// The cell TextOut fills, from its top-left corner at 10, 10: its width along the top row and its
+// height down the first column (text chosen with room above and before its glyphs).
+TSize FilledCell(const TBitmap& target)
+{
+    TSize cell;
+    while (target.Pixel(10 + cell.Width, 10) == Fill) ++cell.Width;
+    while (target.Pixel(10, 10 + cell.Height) == Fill) ++cell.Height;
+    return cell;
+}
+
+TEST(CanvasTextExtent, IsTheCellTextOutFills)
+{
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        TBitmap target(200, 60, Paper);
+        TCanvas canvas(target, [] {});
+        canvas.Font.Name = "Arial";
+        canvas.Font.Size = 12;
+        canvas.Font.Bold = bold;
+        canvas.Font.Color = Ink;
+        canvas.Brush.Color = Fill;
+        canvas.TextOut(10, 10, "1 + 1");
+        EXPECT_EQ(FilledCell(target), canvas.TextExtent("1 + 1"));
+    }
+}
+
+TEST(CanvasTextExtent, GrowsWithTheTextAndWithABoldFont)
+{
+    TBitmap target(10, 10, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = 12;
+    const TSize one = canvas.TextExtent("Wide");
+    const TSize two = canvas.TextExtent("WideWide");
+    EXPECT_NEAR(two.Width, 2 * one.Width, 1) << "advances in fractions of a pixel, rounded once";
+    EXPECT_EQ(two.Height, one.Height);
+    EXPECT_EQ(canvas.TextExtent("").Width, 0);
+    canvas.Font.Bold = true;
+    EXPECT_GT(canvas.TextExtent("Wide").Width, one.Width);
+}
+
+TEST(CanvasTextExtent, TakesTheTextAsUtf8)
+{
+    TBitmap target(10, 10, Paper);
+    TCanvas canvas(target, [] {});
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = 12;
+    // A capital delta and two degree signs are narrower than two capitals; read byte by byte, each
+    // would be twice as many characters, capitals among them.
+    for (const std::string text : {"\u0394", "\u00B0\u00B0"}) {
+        EXPECT_GT(canvas.TextExtent(text).Width, 0) << text;
+        EXPECT_LT(canvas.TextExtent(text).Width, canvas.TextExtent("DD").Width) << text;
+    }
+}
+
 // Stripes of colours under and around every place a text is drawn at below, so that ink falling
 // outside a text's cell shows.
 TBitmap StripedBackground()
@@ -154,7 +287,9 @@ TEST(Canvas, ReportsEveryDrawing)
     canvas.Rectangle(1, 1, 5, 5);
     canvas.Ellipse(1, 1, 5, 5);
     canvas.TextOut(1, 1, "2");
-    EXPECT_EQ(changes, 3);
+    const TPoint line[] = {{1, 1}, {5, 5}};
+    canvas.Polyline(line);
+    EXPECT_EQ(changes, 4);
 }
 
 } // namespace

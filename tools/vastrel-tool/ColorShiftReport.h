@@ -14,6 +14,7 @@ struct TColorShift {
     int AngleIndex = 0;
     TColor Nominal = 0;
     TColor Measured = 0; // the disc's colour for this pair and angle
+    bool Missing = false; // a key behind this colour is missing or invalid: Measured is what the window shows (200), no measurement
     double DeltaE00 = 0;
     std::optional<double> DeltaUV; // none when the measured colour is black
 };

@@ -1,16 +1,10 @@
 #include "tools/vastrel-tool/ReportPicture.h"
 
 #include "picture/GradationLevels.h"
-#include "vcl/qt/QtAccess.h"
-
-#include <QChart>
-#include <QGraphicsScene>
-#include <QLineSeries>
-#include <QPainter>
-#include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -26,125 +20,111 @@ constexpr int RowHeight = PatchHeight + DeltaHeight + 12;
 constexpr int GridTop = Margin + TitleHeight + HeaderHeight;
 constexpr int GridWidth = LabelWidth + AngleCount * CellWidth;
 constexpr int ChartHeight = 420;
+constexpr int HatchSpacing = 6;
 
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+constexpr TColor Paper = clWhite;
+constexpr TColor MissingGround = RGB(245, 245, 245);
+constexpr TColor MissingHatch = RGB(150, 150, 150);
+const std::string FontName = "Arial";
 
-QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
-TRect ToTRect(const QRect& rect) { return Bounds(rect.left(), rect.top(), rect.width(), rect.height()); }
-
-QRect Patch(int pairIndex, int angleIndex)
+TRect Patch(int pairIndex, int angleIndex)
 {
-    return QRect(Margin + LabelWidth + angleIndex * CellWidth + (CellWidth - PatchWidth) / 2, GridTop + pairIndex * RowHeight,
-                 PatchWidth, PatchHeight);
+    return Bounds(Margin + LabelWidth + angleIndex * CellWidth + (CellWidth - PatchWidth) / 2, GridTop + pairIndex * RowHeight,
+                  PatchWidth, PatchHeight);
 }
 
-QFont TextFont(int pixelSize, bool bold = false)
+void UseFont(TCanvas& canvas, int size, bool bold = false)
 {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    canvas.Font = {.Name = FontName, .Size = size, .Bold = bold, .Color = clBlack};
+    canvas.Brush.Style = TBrushStyle::bsClear;
 }
 
-void DrawGrid(QPainter& painter, const std::vector<TColorShift>& shifts, const QString& title)
+// Exactly the rectangle's pixels on every backend: an outline of the fill's own colour closes the
+// last row and column, which the platform's graphics interface leaves out without a pen.
+void Fill(TCanvas& canvas, const TRect& area, TColor colour)
 {
-    painter.setPen(Qt::black);
-    painter.setFont(TextFont(16, true));
-    painter.drawText(QRect(Margin, Margin, GridWidth, TitleHeight), Qt::AlignLeft | Qt::AlignTop, title);
+    canvas.Brush = {.Color = colour, .Style = TBrushStyle::bsSolid};
+    canvas.Pen = {.Color = colour, .Width = 1, .Style = TPenStyle::psSolid};
+    canvas.Rectangle(area.Left, area.Top, area.Right, area.Bottom);
+}
 
-    painter.setFont(TextFont(13));
-    for (int angle = 0; angle < AngleCount; ++angle) {
-        const QRect patch = Patch(0, angle);
-        painter.drawText(QRect(patch.left(), GridTop - HeaderHeight, PatchWidth, HeaderHeight), Qt::AlignCenter,
-                         QString("%1°").arg(AngleDegrees[static_cast<std::size_t>(angle)]));
+// Diagonal lines across the rectangle, the mark of a colour that was not measured.
+void Hatch(TCanvas& canvas, const TRect& area)
+{
+    Fill(canvas, area, MissingGround);
+    canvas.Pen = {.Color = MissingHatch, .Width = 1, .Style = TPenStyle::psSolid};
+    for (int offset = HatchSpacing / 2 - area.Height(); offset < area.Width(); offset += HatchSpacing) {
+        const int startX = std::max(offset, 0);
+        const int startY = std::max(-offset, 0);
+        const int length = std::min(area.Width() - startX, area.Height() - startY);
+        const TPoint line[] = {{area.Left + startX, area.Top + startY}, {area.Left + startX + length, area.Top + startY + length}};
+        canvas.Polyline(line);
     }
-    for (int pair = 0; pair < PairCount; ++pair)
-        painter.drawText(QRect(Margin, GridTop + pair * RowHeight, LabelWidth - 8, PatchHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(PairLabel(pair)));
+}
+
+void CentredText(TCanvas& canvas, const TRect& area, const std::string& text)
+{
+    const TSize size = canvas.TextExtent(text);
+    canvas.TextOut(area.Left + (area.Width() - size.Width) / 2, area.Top + (area.Height() - size.Height) / 2, text);
+}
+
+std::string DeltaText(const TColorShift& shift)
+{
+    if (shift.Missing) return "missing";
+    char text[32];
+    std::snprintf(text, sizeof text, "\u0394E %.2f", shift.DeltaE00);
+    return text;
+}
+
+void DrawGrid(TCanvas& canvas, const std::vector<TColorShift>& shifts, const std::string& title)
+{
+    UseFont(canvas, 12, true);
+    canvas.TextOut(Margin, Margin, title);
+
+    UseFont(canvas, 10);
+    for (int angle = 0; angle < AngleCount; ++angle) {
+        const TRect patch = Patch(0, angle);
+        CentredText(canvas, {patch.Left, GridTop - HeaderHeight, patch.Right, GridTop},
+                    std::to_string(AngleDegrees[static_cast<std::size_t>(angle)]) + "\u00B0");
+    }
+    for (int pair = 0; pair < PairCount; ++pair) {
+        const int top = GridTop + pair * RowHeight;
+        canvas.TextOut(Margin, top + (PatchHeight - canvas.TextExtent(PairLabel(pair)).Height) / 2, PairLabel(pair));
+    }
 
     for (const TColorShift& shift : shifts) {
-        painter.fillRect(ToQRect(ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex)), ToQColor(shift.Nominal));
-        painter.fillRect(ToQRect(ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex)), ToQColor(shift.Measured));
-        painter.drawText(ToQRect(ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex)), Qt::AlignCenter,
-                         QString("ΔE %1").arg(shift.DeltaE00, 0, 'f', 2));
+        Fill(canvas, ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex), shift.Nominal);
+        const TRect measured = ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex);
+        if (shift.Missing) Hatch(canvas, measured);
+        else Fill(canvas, measured, shift.Measured);
+        UseFont(canvas, 10);
+        CentredText(canvas, ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex), DeltaText(shift));
     }
-}
-
-// ΔE00 against the angle, one line per pair in the pair's nominal colour.
-void DrawChart(QPainter& painter, const std::vector<TColorShift>& shifts)
-{
-    auto* chart = new QChart; // owned by the scene
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setTitle("ΔE00 (CIEDE2000) against the viewing angle");
-    chart->setTitleFont(TextFont(14, true));
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setFont(TextFont(12));
-
-    double largest = 0;
-    for (int pair = 0; pair < PairCount; ++pair) {
-        auto* series = new QLineSeries;
-        series->setName(QString::fromStdString(PairLabel(pair)));
-        series->setPen(QPen(ToQColor(ColorPairs[static_cast<std::size_t>(pair)].Nominal), 3));
-        series->setPointsVisible(true);
-        for (const TColorShift& shift : shifts) {
-            if (shift.PairIndex != pair) continue;
-            series->append(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)], shift.DeltaE00);
-            largest = std::max(largest, shift.DeltaE00);
-        }
-        chart->addSeries(series);
-    }
-
-    auto* angleAxis = new QValueAxis;
-    angleAxis->setRange(AngleDegrees.front(), AngleDegrees.back());
-    angleAxis->setTickCount(AngleCount);
-    angleAxis->setLabelFormat("%d"); // the format is no Unicode text: the unit goes into the title
-    angleAxis->setTitleText("viewing angle (degrees)");
-    auto* deltaAxis = new QValueAxis;
-    deltaAxis->setRange(0, std::max(1.0, std::ceil(largest)));
-    deltaAxis->applyNiceNumbers();
-    deltaAxis->setTitleText("ΔE00");
-    for (QValueAxis* axis : {angleAxis, deltaAxis}) {
-        axis->setLabelsFont(TextFont(11));
-        axis->setTitleFont(TextFont(12));
-    }
-    chart->addAxis(angleAxis, Qt::AlignBottom);
-    chart->addAxis(deltaAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(angleAxis);
-        series->attachAxis(deltaAxis);
-    }
-
-    QGraphicsScene scene;
-    scene.addItem(chart);
-    const QRect area = ToQRect(ReportLayout::Chart());
-    chart->setGeometry(0, 0, area.width(), area.height());
-    scene.render(&painter, area, QRectF(0, 0, area.width(), area.height()));
 }
 
 } // namespace
 
-TRect ReportLayout::ImageBounds()
+TSize ReportLayout::ImageSize()
 {
-    return Bounds(0, 0, 2 * Margin + GridWidth, GridTop + PairCount * RowHeight + ChartHeight + Margin);
+    return {2 * Margin + GridWidth, GridTop + PairCount * RowHeight + ChartHeight + Margin};
 }
 
 TRect ReportLayout::NominalHalf(int pairIndex, int angleIndex)
 {
-    const QRect patch = Patch(pairIndex, angleIndex);
-    return ToTRect(QRect(patch.left(), patch.top(), PatchWidth / 2, PatchHeight));
+    const TRect patch = Patch(pairIndex, angleIndex);
+    return Bounds(patch.Left, patch.Top, PatchWidth / 2, PatchHeight);
 }
 
 TRect ReportLayout::MeasuredHalf(int pairIndex, int angleIndex)
 {
-    const QRect patch = Patch(pairIndex, angleIndex);
-    return ToTRect(QRect(patch.left() + PatchWidth / 2, patch.top(), PatchWidth - PatchWidth / 2, PatchHeight));
+    const TRect patch = Patch(pairIndex, angleIndex);
+    return Bounds(patch.Left + PatchWidth / 2, patch.Top, PatchWidth - PatchWidth / 2, PatchHeight);
 }
 
 TRect ReportLayout::DeltaLabel(int pairIndex, int angleIndex)
 {
-    const QRect patch = Patch(pairIndex, angleIndex);
-    return ToTRect(QRect(patch.left() - (CellWidth - PatchWidth) / 2, patch.bottom() + 1, CellWidth, DeltaHeight));
+    const TRect patch = Patch(pairIndex, angleIndex);
+    return Bounds(patch.Left - (CellWidth - PatchWidth) / 2, patch.Bottom, CellWidth, DeltaHeight);
 }
 
 TRect ReportLayout::Chart()
@@ -152,16 +132,32 @@ TRect ReportLayout::Chart()
     return Bounds(Margin, GridTop + PairCount * RowHeight, GridWidth, ChartHeight);
 }
 
+TChart ReportChart(const std::vector<TColorShift>& shifts)
+{
+    TChart chart{
+        .Title = "\u0394E00 (CIEDE2000) against the viewing angle",
+        .BottomAxis = {.Title = "viewing angle (degrees)", .Min = AngleDegrees.front(), .Max = AngleDegrees.back(), .Step = 10},
+        .LeftAxis = {.Title = "\u0394E00", .Min = 0},
+        .FontName = FontName,
+    };
+    for (int pair = 0; pair < PairCount; ++pair) {
+        const auto index = static_cast<std::size_t>(pair);
+        chart.Series.push_back({.Name = PairLabel(pair), .Color = ColorPairs[index].Nominal,
+                                .Points = std::vector<std::optional<TChartPoint>>(AngleCount)});
+    }
+    for (const TColorShift& shift : shifts)
+        if (!shift.Missing)
+            chart.Series[static_cast<std::size_t>(shift.PairIndex)].Points[static_cast<std::size_t>(shift.AngleIndex)] =
+                TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), shift.DeltaE00};
+    return chart;
+}
+
 TBitmap DrawReportPicture(const std::vector<TColorShift>& shifts, const std::string& title)
 {
-    const TRect bounds = ReportLayout::ImageBounds();
-    QImage image(bounds.Width(), bounds.Height(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawGrid(painter, shifts, QString::fromStdString(title));
-    DrawChart(painter, shifts);
-    painter.end();
-    return QtBitmap(image);
+    const TSize size = ReportLayout::ImageSize();
+    TBitmap picture(size.Width, size.Height, Paper);
+    TCanvas canvas(picture, [] {});
+    DrawGrid(canvas, shifts, title);
+    DrawChart(canvas, ReportChart(shifts), ReportLayout::Chart());
+    return picture;
 }

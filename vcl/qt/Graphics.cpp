@@ -1,5 +1,6 @@
 #include "vcl/Graphics.h"
 
+#include "vcl/PenDashes.h"
 #include "vcl/qt/PixelFill.h"
 #include "vcl/qt/QtAccess.h"
 #include "vcl/qt/ShapedText.h"
@@ -98,13 +99,35 @@ TBitmap QtBitmap(const QImage& image)
     return bitmap;
 }
 
-// The Qt font and metrics of the canvas's Font, built again only when its name or size has changed.
+// The Qt font and metrics of the canvas's Font, built again only when its name, size or weight has changed.
 struct TCanvas::THandle {
     std::string Name;
     int Size;
+    bool Bold;
     QFont Font;
     QFontMetrics Metrics;
 };
+
+namespace {
+
+// The canvas's font, its handle made ready for it first.
+const ShapedText& ShapedInFont(std::unique_ptr<TCanvas::THandle>& handle, const TFont& font, int pixelSize,
+                               const std::string& text)
+{
+    if (!handle || handle->Name != font.Name || handle->Size != font.Size || handle->Bold != font.Bold) {
+        const QString family = QString::fromStdString(font.Name);
+        QFont qtFont(family);
+        // Qt lists fontconfig's fallbacks for a family that is not installed before it tries the
+        // substitutes it was given; naming them first finds the same face without that search.
+        qtFont.setFamilies(QFont::substitutes(family) << family);
+        qtFont.setPixelSize(pixelSize);
+        qtFont.setBold(font.Bold);
+        handle.reset(new TCanvas::THandle{font.Name, font.Size, font.Bold, qtFont, QFontMetrics(qtFont)});
+    }
+    return Shaped(font.Name, font.Bold, pixelSize, handle->Font, handle->Metrics, text);
+}
+
+} // namespace
 
 TCanvas::TCanvas(TBitmap& target, std::function<void()> changed, double pixelsPerInch)
     : target_(target), changed_(std::move(changed)), pixelsPerInch_(pixelsPerInch)
@@ -145,18 +168,26 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
     changed_();
 }
 
+void TCanvas::Polyline(std::span<const TPoint> points)
+{
+    if (Pen.Style != TPenStyle::psClear && Pen.Width > 0) {
+        QPen pen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        if (const std::span<const int> dashes = PenDashes(Pen.Style); !dashes.empty())
+            pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        QList<QPoint> qtPoints;
+        qtPoints.reserve(static_cast<qsizetype>(points.size()));
+        for (const TPoint& point : points) qtPoints.append(QPoint(point.X, point.Y));
+        QPainter& painter = target_.Handle().OpenPainter();
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
+    }
+    changed_();
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    if (!handle_ || handle_->Name != Font.Name || handle_->Size != Font.Size) {
-        const QString family = QString::fromStdString(Font.Name);
-        QFont font(family);
-        // Qt lists fontconfig's fallbacks for a family that is not installed before it tries the
-        // substitutes it was given; naming them first finds the same face without that search.
-        font.setFamilies(QFont::substitutes(family) << family);
-        font.setPixelSize(FontPixelSize());
-        handle_.reset(new THandle{Font.Name, Font.Size, font, QFontMetrics(font)});
-    }
-    const ShapedText& shaped = Shaped(Font.Name, FontPixelSize(), handle_->Font, handle_->Metrics, text);
+    const ShapedText& shaped = ShapedInFont(handle_, Font, FontPixelSize(), text);
 
     QImage& image = target_.Handle().Image;
     const QImage* finished = nullptr;
@@ -172,4 +203,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         for (const QGlyphRun& run : shaped.Runs) painter.drawGlyphRun(baselineStart, run);
     }
     changed_();
+}
+
+TSize TCanvas::TextExtent(const std::string& text)
+{
+    const ShapedText& shaped = ShapedInFont(handle_, Font, FontPixelSize(), text);
+    return {shaped.Advance, shaped.Height};
 }

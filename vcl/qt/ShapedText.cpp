@@ -68,12 +68,12 @@ const QImage* ShapedText::FinishedCell(QRgb ink, QRgb background) const
     return cell.Pixels.isNull() ? nullptr : &cell.Pixels;
 }
 
-const ShapedText& Shaped(const std::string& fontName, int pixelSize, const QFont& font, const QFontMetrics& metrics,
+const ShapedText& Shaped(const std::string& fontName, bool bold, int pixelSize, const QFont& font, const QFontMetrics& metrics,
                          const std::string& text)
 {
     constexpr std::size_t MaxKept = 256;
-    static auto& kept = *new std::map<std::tuple<std::string, int, std::string>, ShapedText>;
-    const auto key = std::make_tuple(fontName, pixelSize, text);
+    static auto& kept = *new std::map<std::tuple<std::string, bool, int, std::string>, ShapedText>;
+    const auto key = std::make_tuple(fontName, bold, pixelSize, text);
     if (const auto found = kept.find(key); found != kept.end()) return found->second;
     if (kept.size() >= MaxKept) kept.clear();
 

@@ -41,9 +41,9 @@ private:
     mutable std::map<std::pair<QRgb, QRgb>, Cell> cells_;
 };
 
-// The text shaped in the font, kept per font name, pixel size and text. The number of texts kept
+// The text shaped in the font, kept per font name and weight, pixel size and text. The number of texts kept
 // is bounded, so that a program drawing ever new texts does not grow without end. The store is
 // never destroyed: the fonts it holds must not be released at exit, after the application has taken
 // down the font database they came from.
-const ShapedText& Shaped(const std::string& fontName, int pixelSize, const QFont& font, const QFontMetrics& metrics,
+const ShapedText& Shaped(const std::string& fontName, bool bold, int pixelSize, const QFont& font, const QFontMetrics& metrics,
                          const std::string& text);

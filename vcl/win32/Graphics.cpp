@@ -2,6 +2,7 @@
 // what the platform's own graphics interface draws, pixel for pixel.
 #include "vcl/Graphics.h"
 
+#include "vcl/PenDashes.h"
 #include "vcl/win32/AnsiText.h"
 #include "vcl/win32/Win32Access.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 // windows.h names its A or W function TextOut; here it is the canvas's.
 #undef TextOut
@@ -140,7 +142,7 @@ HBITMAP Win32Bitmap(const TBitmap& bitmap)
 }
 
 // A memory device context with the target bitmap selected, and the canvas's font, made again only
-// when its name or size has changed.
+// when its name, size or weight has changed.
 struct TCanvas::THandle {
     THandle() : Dc(::CreateCompatibleDC(nullptr)) {}
     ~THandle()
@@ -155,6 +157,23 @@ struct TCanvas::THandle {
     HFONT Font = nullptr;
     std::string FontName;
     int FontPixels = 0;
+    bool FontBold = false;
+
+    // The font for the canvas's Font at that many pixels.
+    HFONT FontFor(const TFont& font, int pixels)
+    {
+        if (!Font || FontName != font.Name || FontPixels != pixels || FontBold != font.Bold) {
+            if (Font) ::DeleteObject(Font);
+            // A negative height asks for the characters' height, not the cell's.
+            Font = ::CreateFontW(-pixels, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                 WideFromAnsi(font.Name).c_str());
+            FontName = font.Name;
+            FontPixels = pixels;
+            FontBold = font.Bold;
+        }
+        return Font;
+    }
 };
 
 TCanvas::TCanvas(TBitmap& target, std::function<void()> changed, double pixelsPerInch)
@@ -181,6 +200,19 @@ HGDIOBJ MakePen(const TPen& pen)
     return ::CreatePen(PS_SOLID, pen.Width, pen.Color);
 }
 
+// A line's pen: geometric, so that its dashes keep their pattern at any width.
+HGDIOBJ MakeLinePen(const TPen& pen)
+{
+    if (pen.Style == TPenStyle::psClear || pen.Width <= 0) return ::GetStockObject(NULL_PEN);
+    const LOGBRUSH brush{BS_SOLID, pen.Color, 0};
+    const DWORD shape = PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_ROUND;
+    const std::span<const int> dashes = PenDashes(pen.Style);
+    if (dashes.empty()) return ::ExtCreatePen(shape | PS_SOLID, static_cast<DWORD>(pen.Width), &brush, 0, nullptr);
+    std::vector<DWORD> lengths;
+    for (const int dash : dashes) lengths.push_back(static_cast<DWORD>(dash * pen.Width));
+    return ::ExtCreatePen(shape | PS_USERSTYLE, static_cast<DWORD>(pen.Width), &brush, static_cast<DWORD>(lengths.size()), lengths.data());
+}
+
 } // namespace
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -205,26 +237,39 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
     changed_();
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text)
+void TCanvas::Polyline(std::span<const TPoint> points)
 {
-    const int pixels = FontPixelSize();
-    if (!handle_->Font || handle_->FontName != Font.Name || handle_->FontPixels != pixels) {
-        if (handle_->Font) ::DeleteObject(handle_->Font);
-        // A negative height asks for the characters' height, not the cell's.
-        handle_->Font = ::CreateFontW(-pixels, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                      WideFromAnsi(Font.Name).c_str());
-        handle_->FontName = Font.Name;
-        handle_->FontPixels = pixels;
-    }
     const HDC dc = handle_->Dc;
     const TSelection bitmap(dc, Win32Bitmap(target_), false);
-    const TSelection font(dc, handle_->Font, false);
+    const TSelection pen(dc, MakeLinePen(Pen), Pen.Style != TPenStyle::psClear && Pen.Width > 0);
+    std::vector<POINT> corners;
+    corners.reserve(points.size());
+    for (const TPoint& point : points) corners.push_back(POINT{point.X, point.Y});
+    ::Polyline(dc, corners.data(), static_cast<int>(corners.size()));
+    ::GdiFlush();
+    changed_();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    const HDC dc = handle_->Dc;
+    const TSelection bitmap(dc, Win32Bitmap(target_), false);
+    const TSelection font(dc, handle_->FontFor(Font, FontPixelSize()), false);
     ::SetTextColor(dc, Font.Color);
     ::SetBkColor(dc, Brush.Color);
     ::SetBkMode(dc, Brush.Style == TBrushStyle::bsClear ? TRANSPARENT : OPAQUE);
-    const std::wstring line = WideFromAnsi(text);
+    const std::wstring line = WideFromUtf8(text);
     ::TextOutW(dc, x, y, line.c_str(), static_cast<int>(line.size()));
     ::GdiFlush();
     changed_();
+}
+
+TSize TCanvas::TextExtent(const std::string& text)
+{
+    const HDC dc = handle_->Dc;
+    const TSelection font(dc, handle_->FontFor(Font, FontPixelSize()), false);
+    const std::wstring line = WideFromUtf8(text);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    return {size.cx, size.cy};
 }
