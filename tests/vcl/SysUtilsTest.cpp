@@ -1,5 +1,7 @@
 #include "vcl/SysUtils.h"
 
+#include "vcl/IniFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,4 +71,15 @@ TEST(TryStrToIntWithReason, ValidTextsGiveTheSameValueAsTryStrToInt)
         EXPECT_EQ(conversion.Value, TryStrToInt(text)) << text;
         EXPECT_TRUE(conversion.Value) << text;
     }
+}
+
+TEST(SysErrorMessage, NamesTheErrorOfAFileInAFolderThatIsNotThere)
+{
+    const TIniFileStatus status = TIniFile("no such folder/Vastrel.ini").ReadLines([](const TIniLine&) {});
+#ifdef _WIN32
+    // ERROR_PATH_NOT_FOUND, which as an errno value would be ESRCH, "No such process".
+    EXPECT_EQ(SysErrorMessage(status.SystemError), "The system cannot find the path specified");
+#else
+    EXPECT_EQ(SysErrorMessage(status.SystemError), "No such file or directory");
+#endif
 }
