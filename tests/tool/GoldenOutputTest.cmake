@@ -39,8 +39,8 @@ elseif(CASE STREQUAL "fill")
   same(filled.ini filled.ini)
 
 elseif(CASE STREQUAL "check")
-  file(COPY ${SOURCE}/tests/data/tool/every_problem.ini DESTINATION ${WORK})
-  tool(1 check.txt check every_problem.ini)
+  file(COPY ${golden}/agreed-problems.ini DESTINATION ${WORK})
+  tool(1 check.txt check agreed-problems.ini)
   same(check.txt check.txt)
 
 elseif(CASE STREQUAL "report-csv")
