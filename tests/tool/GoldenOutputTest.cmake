@@ -42,6 +42,7 @@ elseif(CASE STREQUAL "check")
   file(COPY ${golden}/agreed-problems.ini DESTINATION ${WORK})
   tool(1 check.txt check agreed-problems.ini)
   same(check.txt check.txt)
+  tool(2 unreadable.txt check "no such file.ini")
 
 elseif(CASE STREQUAL "report-csv")
   file(COPY ${SOURCE}/data/Vastrel.ini DESTINATION ${WORK})

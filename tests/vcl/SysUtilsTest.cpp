@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,14 @@ TEST(TryStrToIntWithReason, ValidTextsGiveTheSameValueAsTryStrToInt)
 TEST(SysErrorMessage, NamesTheErrorOfAFileInAFolderThatIsNotThere)
 {
     const TIniFileStatus status = TIniFile("no such folder/Vastrel.ini").ReadLines([](const TIniLine&) {});
+    const std::string message = SysErrorMessage(status.SystemError);
 #ifdef _WIN32
-    // ERROR_PATH_NOT_FOUND, which as an errno value would be ESRCH, "No such process".
-    EXPECT_EQ(SysErrorMessage(status.SystemError), "The system cannot find the path specified");
+    // The system's own words, in its language ("The system cannot find the path specified", Wine's
+    // "Path not found"): ERROR_PATH_NOT_FOUND read as an errno value would be "No such process".
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message, std::strerror(status.SystemError));
+    EXPECT_TRUE(message.find_last_of(".\r\n ") != message.size() - 1) << message;
 #else
-    EXPECT_EQ(SysErrorMessage(status.SystemError), "No such file or directory");
+    EXPECT_EQ(message, "No such file or directory");
 #endif
 }
