@@ -57,7 +57,7 @@ TEST(FillCommandLine, AllAnglesWriteAFileTheCheckReadsAsWrittenAndNeverOverwrite
     const ToolRun written = RunTool(arguments + QStringList{"-o", Q(output)});
     EXPECT_EQ(written.exitCode, 0) << Text(written.err).toStdString();
     EXPECT_TRUE(written.out.isEmpty());
-    EXPECT_TRUE(written.err.isEmpty()) << Text(written.err).toStdString();
+    EXPECT_EQ(Text(written.err), Q("vastrel-tool fill: wrote " + output + ": 72 keys at 0-70 degrees, no warnings\n"));
     const std::string file = Contents(output);
 
     const ToolRun check = RunTool({"check", Q(output)});
@@ -67,7 +67,7 @@ TEST(FillCommandLine, AllAnglesWriteAFileTheCheckReadsAsWrittenAndNeverOverwrite
     readings.dir.Write("Vastrel.ini", "[R]\n");
     const ToolRun refused = RunTool(arguments + QStringList{"-o", Q(output)});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(Text(refused.err), Q("vastrel-tool: " + output + ": exists already; --force writes over it\n"));
+    EXPECT_EQ(Text(refused.err), Q("vastrel-tool fill: " + output + ": exists already; add --force to write over it\n"));
     EXPECT_EQ(Contents(output), "[R]\n");
 
     const ToolRun forced = RunTool(arguments + QStringList{"-o", Q(output), "--force"});
@@ -90,7 +90,7 @@ TEST(FillCommandLine, UsageErrorsExitWithTwoAndWriteNothing)
         {{"fill", "--reading", zero, "--reading", "35=x.ti3"}, "fill: --reading wants ANGLE=FILE with ANGLE 0, 10, 20, 30, 40, 50, 60 or 70, not 35=x.ti3"},
         {{"fill", "--reading", Q(readings.straightOn)}, "fill: --reading wants ANGLE=FILE"},
         {{"fill", "--reading", "0="}, "fill: --reading wants ANGLE=FILE"},
-        {{"fill", "--reading", zero, "--reading", zero}, "fill: --reading names 0 degrees twice"},
+        {{"fill", "--reading", zero, "-o", ""}, "fill: -o needs a file name"},
         {{"fill", "--reading", zero, "extra"}, "fill: unexpected argument extra"},
         {{"target", "a.ti1", "b.ti1"}, "target: one file at most"},
     };
@@ -116,10 +116,33 @@ TEST(FillCommandLine, AReadingsFileThatCannotBeReadIsNamedWithTheReason)
     for (const auto& [file, reason] : rows) {
         const ToolRun run = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("10=" + file), "-o", Q(output)});
         EXPECT_EQ(run.exitCode, 2) << file;
-        EXPECT_TRUE(Text(run.err).startsWith(Q("vastrel-tool: " + file + ": "))) << Text(run.err).toStdString();
+        EXPECT_TRUE(Text(run.err).startsWith(Q("vastrel-tool fill: " + file + ": "))) << Text(run.err).toStdString();
         EXPECT_TRUE(Text(run.err).contains(Q(reason))) << Text(run.err).toStdString();
         EXPECT_FALSE(std::filesystem::exists(output));
     }
+}
+
+TEST(FillCommandLine, ReadingsOfOneAngleMayBeGivenMoreThanOnce)
+{
+    const Readings readings;
+    const ToolRun run = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("40=" + readings.at40),
+                                 "--reading", Q("40=" + readings.at40)});
+    EXPECT_EQ(run.exitCode, 1) << Text(run.err).toStdString();
+    EXPECT_FALSE(Text(run.err).contains("twice")) << Text(run.err).toStdString();
+    EXPECT_TRUE(Text(run.out).contains(Q(";   40 degrees: " + readings.at40 + "\n;   40 degrees: " + readings.at40 + "\n")))
+        << Text(run.out).toStdString();
+    EXPECT_TRUE(Text(run.out).contains("\n150_gradation_40_degree=")) << Text(run.out).toStdString();
+}
+
+TEST(FillCommandLine, WithOItEndsSayingWhatItWrote)
+{
+    const Readings readings;
+    const std::string output = readings.dir.Path("Vastrel.ini");
+    const ToolRun run = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("40=" + readings.at40), "-o", Q(output)});
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = Text(run.err).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << Text(run.err).toStdString();
+    EXPECT_EQ(lines.back(), Q("vastrel-tool fill: wrote " + output + ": 18 keys at 0 and 40 degrees, 6 warnings"));
 }
 
 TEST(TargetCommandLine, WritesTheTargetToStandardOutputOrToANewFile)
@@ -136,7 +159,7 @@ TEST(TargetCommandLine, WritesTheTargetToStandardOutputOrToANewFile)
 
     const ToolRun again = RunTool({"target", Q(file)});
     EXPECT_EQ(again.exitCode, 2);
-    EXPECT_TRUE(Text(again.err).contains("exists already; --force writes over it"));
+    EXPECT_TRUE(Text(again.err).contains("exists already; add --force to write over it"));
     EXPECT_EQ(RunTool({"target", Q(file), "--force"}).exitCode, 0);
 }
 

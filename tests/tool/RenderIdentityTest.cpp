@@ -81,7 +81,7 @@ TEST_F(RenderIdentityTest, RenderPictureDrawsWhatTheWindowShows)
         const QSize size = ImageQSize();
         for (const Selection& selection : Selections) {
             const QImage window = WindowPicture(selection);
-            const QImage rendered = RenderPicture(size, {selection.pair, selection.angle, MeasurementFilePath()});
+            const QImage rendered = QtImage(RenderPicture({size.width(), size.height()}, {selection.pair, selection.angle, MeasurementFilePath()}));
             EXPECT_EQ(Differences(window, rendered), 0)
                 << size.width() << "x" << size.height() << " pair " << selection.pair << " angle " << selection.angle;
         }
@@ -101,7 +101,7 @@ TEST_F(RenderIdentityTest, TheBuiltToolDrawsWhatTheWindowShows)
             const ToolRun run = RunTool({"render", "--size", QString("%1x%2").arg(size.width()).arg(size.height()),
                                          "--pair", QString::number(selection.pair), "--angle",
                                          QString::number(AngleDegrees[static_cast<std::size_t>(selection.angle)]), "--ini",
-                                         QString::fromStdString(MeasurementFilePath()), "-o", png});
+                                         QString::fromStdString(MeasurementFilePath()), "-o", png, "--force"});
             ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
             EXPECT_EQ(Differences(window, QImage(png)), 0)
                 << size.width() << "x" << size.height() << " pair " << selection.pair << " angle " << selection.angle;

@@ -1,5 +1,7 @@
 #include "tools/vastrel-tool/RenderOptions.h"
 
+#include "picture/ColorPairs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,12 @@ TEST(ParsePair, TakesTheIndexOrTheItemText)
     EXPECT_EQ(ParsePair("Cian-Blue"), 2);
     EXPECT_EQ(ParsePair("red-yellow"), 5);
     for (const char* bad : {"", "6", "-1", "cyan-blue", "yellow", "1.0"}) EXPECT_EQ(ParsePair(bad), std::nullopt) << bad;
+}
+
+TEST(PairNameList, NamesEveryPairAsTheSelectorSpellsIt)
+{
+    EXPECT_EQ(PairNameList(), "yellow-green, green-cian, cian-blue, blue-purple, purple-red or red-yellow");
+    for (int pair = 0; pair < PairCount; ++pair) EXPECT_NE(PairNameList().find(ColorPairs[static_cast<std::size_t>(pair)].Name + 1), std::string::npos);
 }
 
 TEST(ParseAngle, TakesTheEightAnglesInDegrees)

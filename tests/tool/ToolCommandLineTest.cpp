@@ -1,6 +1,7 @@
 // The built vastrel-tool as a Unix tool: help, version, exit statuses, messages, outputs.
 #include "ToolRun.h"
 
+#include "ModelDisplay.h"
 #include "support/TempDir.h"
 #include "tools/vastrel-tool/ReportPicture.h"
 
@@ -50,11 +51,17 @@ TEST(VastrelToolCommandLine, UsageErrorsExitWithTwoAndSayWhatIsWrong)
     const std::vector<UsageRow> rows = {
         {{}, "Usage: vastrel-tool COMMAND"},
         {{"paint"}, "unknown command 'paint'"},
-        {{"check", "--bogus"}, "check: Unknown option 'bogus'"},
+        {{"check", "--bogus"}, "check: unknown option '--bogus'"},
         {{"check", "a.ini", "b.ini"}, "check: one file at most"},
-        {{"report", "--png"}, "report: Missing value after '--png'"},
+        {{"report", "--png"}, "report: missing value after '--png'"},
+        {{"report", "--png="}, "report: --png needs a file name"},
+        {{"report", "--csv=yes"}, "report: option '--csv' takes no value"},
         {{"render", "--size", "0x5", "-o", "x.png"}, "render: --size wants WxH"},
+        {{"render", "--scale", "nan", "-o", "x.png"}, "render: --scale wants a ratio from 1 to 4"},
         {{"render", "--pair", "cyan", "-o", "x.png"}, "render: --pair wants 0 to 5"},
+        {{"render", "--pair", "cyan-blue", "-o", "x.png"},
+         "render: --pair wants 0 to 5 or a pair's name: yellow-green, green-cian, cian-blue, blue-purple, purple-red or red-yellow\n"},
+        {{"render", "-o"}, "render: missing value after '-o'"},
         {{"render", "--angle", "35", "-o", "x.png"}, "render: --angle wants 0, 10"},
         {{"render", "extra", "-o", "x.png"}, "render: unexpected argument extra"},
     };
@@ -75,7 +82,7 @@ TEST(VastrelToolCommandLine, AFileThatCannotBeReadIsNamedWithTheReason)
                                          QStringList{"render", "--ini", missing, "-o", QString::fromStdString(dir.Path("x.png"))}}) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(Text(run.err), "vastrel-tool: " + missing + ": No such file or directory\n");
+        EXPECT_EQ(Text(run.err), "vastrel-tool " + arguments.front() + ": " + missing + ": No such file or directory\n");
         EXPECT_TRUE(run.out.isEmpty());
     }
     const ToolRun directory = RunTool({"check", folder});
@@ -157,6 +164,16 @@ TEST(VastrelToolCommandLine, RenderWritesAPngToAFileOrToAPipe)
     EXPECT_EQ(QImage::fromData(toPipe.out, "PNG").size(), QSize(443, 435));
 }
 
+TEST(VastrelToolCommandLine, DrawingNeedsNoDisplayAndSaysNothingAboutIt)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) environment.remove(name);
+    const ToolRun run = RunTool({"render", "--size", "40x30", "--ini", DataDir + "/Vastrel.ini"}, environment);
+    EXPECT_EQ(run.exitCode, 0) << Text(run.err).toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << Text(run.err).toStdString();
+    EXPECT_EQ(QImage::fromData(run.out, "PNG").size(), QSize(40, 30));
+}
+
 TEST(VastrelToolCommandLine, RenderReadsTheFileBesideTheToolUnlessTold)
 {
     const QString besideTheTool = QFileInfo(VASTREL_TOOL_PATH).absolutePath() + "/Vastrel.ini";
@@ -175,9 +192,10 @@ TEST(VastrelToolCommandLine, NeverWritesTheMeasurementFile)
 {
     const TempDir dir;
     const std::string ini = dir.Write("Vastrel.ini", "[R]\n50_gradation_0_degree=50\n");
+    const QString path = QString::fromStdString(ini);
     for (const QStringList& arguments :
-         {QStringList{"render", "--ini", QString::fromStdString(ini), "-o", QString::fromStdString(ini)},
-          QStringList{"report", QString::fromStdString(ini), "--png", QString::fromStdString(ini)}}) {
+         {QStringList{"render", "--ini", path, "-o", path}, QStringList{"render", "--ini", path, "-o", path, "--force"},
+          QStringList{"report", path, "--png", path}, QStringList{"report", path, "--png", path, "--force"}}) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(Text(run.err).contains("is the measurement file")) << Text(run.err).toStdString();
@@ -185,6 +203,85 @@ TEST(VastrelToolCommandLine, NeverWritesTheMeasurementFile)
         std::stringstream contents;
         contents << in.rdbuf();
         EXPECT_EQ(contents.str(), "[R]\n50_gradation_0_degree=50\n");
+    }
+}
+
+// One way to each command's output file, with a name that is not plain ASCII.
+struct OutputRow {
+    QString command;
+    QStringList arguments; // before the output's own arguments
+    QString outputOption;  // empty: the output is the positional argument
+};
+
+TEST(VastrelToolCommandLine, NoCommandWritesOverAFileWithoutForce)
+{
+    const TempDir dir;
+    const std::string zero = dir.Write("0.ti3", TModelDisplay().Ti3({1, 1, 1}));
+    const QString ini = DataDir + "/Vastrel.ini";
+    const std::vector<OutputRow> rows = {
+        {"render", {"render", "--size", "20x10", "--ini", ini}, "-o"},
+        {"report", {"report", ini, "--csv"}, "--png"},
+        {"target", {"target"}, ""},
+        {"fill", {"fill", "--reading", QString::fromStdString("0=" + zero)}, "-o"},
+    };
+    for (const OutputRow& row : rows) {
+        const std::string output = dir.Path(row.command.toStdString() + " Δ ä.out");
+        const QStringList arguments = row.arguments + (row.outputOption.isEmpty() ? QStringList() : QStringList{row.outputOption})
+                                      + QStringList{QString::fromStdString(output)};
+        const ToolRun made = RunTool(arguments);
+        EXPECT_LE(made.exitCode, 1) << row.command.toStdString() << ": " << Text(made.err).toStdString();
+        ASSERT_TRUE(std::filesystem::exists(output)) << row.command.toStdString();
+
+        dir.Write(row.command.toStdString() + " Δ ä.out", "mine");
+        const ToolRun refused = RunTool(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << row.command.toStdString();
+        EXPECT_EQ(Text(refused.err), "vastrel-tool " + row.command + ": " + QString::fromStdString(output) +
+                                         ": exists already; add --force to write over it\n");
+        std::ifstream in(output, std::ios::binary);
+        std::stringstream contents;
+        contents << in.rdbuf();
+        EXPECT_EQ(contents.str(), "mine") << row.command.toStdString();
+
+        const ToolRun forced = RunTool(arguments + QStringList{"--force"});
+        EXPECT_LE(forced.exitCode, 1) << row.command.toStdString() << ": " << Text(forced.err).toStdString();
+        EXPECT_GT(std::filesystem::file_size(output), 4u) << row.command.toStdString();
+    }
+}
+
+TEST(VastrelToolCommandLine, ALinkCountsAsAFileEvenWhereItLeadsNowhere)
+{
+    const TempDir dir;
+    const std::string link = dir.Path("picture.png");
+    std::filesystem::create_symlink(dir.Path("nowhere/picture.png"), link);
+    const ToolRun run = RunTool({"render", "--ini", DataDir + "/Vastrel.ini", "-o", QString::fromStdString(link)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(Text(run.err).endsWith(": exists already; add --force to write over it\n")) << Text(run.err).toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("nowhere")));
+}
+
+// Every line a command writes to standard error starts with the program and the command.
+TEST(VastrelToolCommandLine, EveryMessageNamesTheProgramAndTheCommand)
+{
+    const TempDir dir;
+    const std::vector<QStringList> rows = {
+        {"paint"},
+        {"check", "--bogus"},
+        {"check", QString::fromStdString(dir.Path("missing.ini"))},
+        {"report", EveryProblem},
+        {"report", "a.ini", "b.ini"},
+        {"render", "--angle", "35"},
+        {"render", "--ini", QString::fromStdString(dir.Path("missing.ini")), "-o", "x.png"},
+        {"target", "a.ti1", "b.ti1"},
+        {"fill"},
+        {"fill", "--reading", "0=" + QString::fromStdString(dir.Path("missing.ti3"))},
+        {"fill", "--reading", "0=" + QString::fromStdString(dir.Write("0.ti3", TModelDisplay().Ti3({1, 1, 1})))},
+    };
+    for (const QStringList& arguments : rows) {
+        const ToolRun run = RunTool(arguments);
+        const QString prefix = arguments.front() == "paint" ? QString("vastrel-tool: ") : "vastrel-tool " + arguments.front() + ": ";
+        const QStringList lines = Text(run.err).split('\n', Qt::SkipEmptyParts);
+        EXPECT_FALSE(lines.isEmpty()) << arguments.join(' ').toStdString();
+        for (const QString& line : lines) EXPECT_TRUE(line.startsWith(prefix)) << arguments.join(' ').toStdString() << ": " << line.toStdString();
     }
 }
 

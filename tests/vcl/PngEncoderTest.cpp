@@ -1,49 +1,53 @@
-// A bitmap as a PNG file's bytes: the file's signature and header, whichever encoder the platform has.
+// A bitmap as a PNG file: the file's signature, its header's size and pixel format, its end, and the
+// same bytes for the same pixels.
 #include "vcl/Graphics.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
 
-// The big-endian 32-bit number at the offset.
-std::uint32_t At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+const std::vector<std::uint8_t> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t BigEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
-    return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 | std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+    return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 | std::uint32_t{bytes[offset + 2]} << 8 |
+           std::uint32_t{bytes[offset + 3]};
 }
 
-TBitmap SquareOn(TColor paper, TColor square)
+struct SizeRow {
+    const char* name;
+    int width;
+    int height;
+};
+
+TEST(EncodePng, WritesAPngFileOfTheBitmapsSize)
 {
-    TBitmap bitmap(5, 4, paper);
-    TCanvas canvas(bitmap, [] {});
-    canvas.Brush.Color = square;
-    canvas.Pen.Color = square;
-    canvas.Rectangle(1, 1, 3, 3);
-    return bitmap;
+    const std::vector<SizeRow> rows = {{"one pixel", 1, 1}, {"wider than high", 300, 2}, {"the main picture", 443, 435}};
+    for (const SizeRow& row : rows) {
+        const std::vector<std::uint8_t> png = EncodePng(TBitmap(row.width, row.height, RGB(10, 200, 30)));
+        ASSERT_GT(png.size(), 8u + 25u + 12u) << row.name;
+        EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8), Signature) << row.name;
+        // The first chunk is the header: its length 13, "IHDR", then the width and the height.
+        EXPECT_EQ(BigEndianAt(png, 8), 13u) << row.name;
+        EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << row.name;
+        EXPECT_EQ(BigEndianAt(png, 16), static_cast<std::uint32_t>(row.width)) << row.name;
+        EXPECT_EQ(BigEndianAt(png, 20), static_cast<std::uint32_t>(row.height)) << row.name;
+        EXPECT_EQ(png[24], 8) << row.name << ": bits per sample";
+        EXPECT_EQ(png[25], 2) << row.name << ": colour type, RGB without alpha";
+        // The last chunk is the empty end chunk with its checksum.
+        EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND") << row.name;
+    }
 }
 
-TEST(EncodePng, WritesAPngFileOfTheBitmapsSizeWithEightBitRgb)
+TEST(EncodePng, TheSamePixelsGiveTheSameBytesAndOthersOthers)
 {
-    const std::vector<std::uint8_t> png = EncodePng(SquareOn(clWhite, RGB(10, 200, 30)));
-    const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_GT(png.size(), 33u);
-    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8), signature);
-    EXPECT_EQ(At(png, 8), 13u) << "the header chunk's length";
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    EXPECT_EQ(At(png, 16), 5u) << "width";
-    EXPECT_EQ(At(png, 20), 4u) << "height";
-    EXPECT_EQ(png[24], 8) << "bits per sample";
-    EXPECT_EQ(png[25], 2) << "colour type: RGB without alpha";
-    EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
-}
-
-TEST(EncodePng, DifferentPixelsMakeDifferentFilesAndTheSamePixelsTheSameFile)
-{
-    const std::vector<std::uint8_t> green = EncodePng(SquareOn(clWhite, RGB(10, 200, 30)));
-    EXPECT_EQ(EncodePng(SquareOn(clWhite, RGB(10, 200, 30))), green);
-    EXPECT_NE(EncodePng(SquareOn(clWhite, RGB(10, 200, 31))), green);
+    const TBitmap green(40, 30, RGB(10, 200, 30));
+    EXPECT_EQ(EncodePng(green), EncodePng(TBitmap(40, 30, RGB(10, 200, 30))));
+    EXPECT_NE(EncodePng(green), EncodePng(TBitmap(40, 30, RGB(10, 200, 31))));
 }
 
 TEST(EncodePng, AnEmptyBitmapHasNoFile)
