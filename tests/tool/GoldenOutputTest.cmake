@@ -65,6 +65,15 @@ elseif(CASE STREQUAL "non-ascii-names")
   if(NOT signature STREQUAL "89504e47")
     message(FATAL_ERROR "${folder}/Bild ö.png is no PNG file")
   endif()
+  # The tool in such a folder finds the measurement file beside itself.
+  set(programs "${WORK}/Prögramm Ω")
+  file(COPY ${TOOL} ${SOURCE}/data/Vastrel.ini DESTINATION "${programs}")
+  get_filename_component(tool_name ${TOOL} NAME)
+  execute_process(COMMAND ${RUNNER} "${programs}/${tool_name}" check WORKING_DIRECTORY ${WORK}
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+  if(NOT result STREQUAL "0" OR NOT listing MATCHES "^Measurement file: [^\n]*Prögramm Ω[/\\]Vastrel\\.ini\n")
+    message(FATAL_ERROR "vastrel-tool check in ${programs}: exit status ${result}\n${listing}")
+  endif()
 
 elseif(CASE STREQUAL "argyll-round-trip")
   # ArgyllCMS's fakeread measures the tool's target on a simulated sRGB display, straight on and
