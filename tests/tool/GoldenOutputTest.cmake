@@ -4,7 +4,8 @@
 #   cmake -DTOOL=<vastrel-tool> [-DRUNNER=<emulator>] -DCASE=<case> -DSOURCE=<source folder>
 #         -DWORK=<scratch folder> -P GoldenOutputTest.cmake
 # Every file name the tool is given is relative to WORK, so that what it prints holds no folder of
-# this machine.
+# this machine. When the output changes on purpose, the golden file is what the Linux build's tool
+# left in WORK (build/tests/tool/golden/<case>/).
 cmake_minimum_required(VERSION 3.25)
 
 set(golden ${SOURCE}/tests/data/tool/golden)
