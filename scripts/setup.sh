@@ -36,6 +36,9 @@ packages=(
   wine wine64 fonts-wine
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   nsis zip
+  # Little CMS for the Windows build, cross-compiled from Debian's source (scripts/fetch-lcms2-source.sh):
+  # dpkg-source unpacks it, make runs its own build
+  dpkg-dev make
 )
 
 missing=()

@@ -52,3 +52,7 @@ std::string IntToStr(int value);
 
 // Whether the path (absolute, or relative to the working folder) names a regular file.
 bool FileExists(const std::string& fileName);
+
+// The system's own words for the error code of a failed open or read (TFileReader's SystemError:
+// errno, or GetLastError on Windows), without a closing full stop.
+std::string SysErrorMessage(int code);

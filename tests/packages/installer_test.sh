@@ -4,7 +4,8 @@
 # what the portable zip holds, and the uninstaller; makes the Start menu's shortcut; lists the
 # program among the installed programs with every value Windows shows or runs. The installed
 # program, started from another folder (on the X display wine-run.sh gives the prefix), draws its
-# first picture and ends with status 0. Then the user changes the measurement file: installing again
+# first picture and ends with status 0; the installed vastrel-tool, run from there too, checks the
+# installed measurement file beside it. Then the user changes the measurement file: installing again
 # leaves it as it is, and the silent uninstall (in place, so it is waited for) removes the program,
 # the shortcut and the entry but keeps the changed file and so its folder. Last, a new installation
 # removed the way the list of installed programs does it (its QuietUninstallString, whose
@@ -149,6 +150,13 @@ step "starting the installed program until its first paint"
 (cd "$work/elsewhere" && VASTREL_QUIT_AFTER_FIRST_PAINT=1 timeout 120 "$wine_run" "$prefix" "$install_dir/vastrel.exe")
 status=$?
 [ $status -eq 0 ] || fail "the installed program ended with status $status"
+
+step "checking the installed measurement file with the installed vastrel-tool"
+(cd "$work/elsewhere" && timeout 120 "$wine_run" "$prefix" "$install_dir/vastrel-tool.exe" check) >"$work/check.txt"
+status=$?
+[ $status -eq 0 ] || fail "the installed vastrel-tool check ended with status $status"
+first=$(head -n 1 "$work/check.txt")
+[ "$first" = "Measurement file: $location\Vastrel.ini" ] || fail "the installed vastrel-tool checked '$first'"
 
 # --- A changed measurement file through a new installation and an uninstallation ---------------
 printf '; a line the user added\r\n' >>"$install_dir/Vastrel.ini"

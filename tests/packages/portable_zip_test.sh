@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The portable zip as a user unpacks it: the program folder's content at the top, nothing else; the
-# program (without its symbol table), its measurement file, the samples and the help exactly as the
+# program and vastrel-tool (without their symbol tables), the measurement file, the samples and the help exactly as the
 # build made them; the read-me in plain text with Windows' line ends, naming this version and where
 # the measurement file lives.
 #
@@ -29,14 +29,16 @@ python3 -m zipfile -e "$zip" "$unpacked" || {
 }
 
 top=$(cd "$unpacked" && ls -A | tr '\n' ' ')
-[ "$top" = "ReadMe.txt Vastrel.chm Vastrel.ini help samples vastrel.exe " ] || fail "the zip's top holds: $top"
+[ "$top" = "ReadMe.txt Vastrel.chm Vastrel.ini help samples vastrel-tool.exe vastrel.exe " ] || fail "the zip's top holds: $top"
 
 # strip stamps the time into the program's header, unless SOURCE_DATE_EPOCH gives one; stripped
-# again with the same stamp, the shipped program is the build's, and keeps its size.
-SOURCE_DATE_EPOCH=1 "$strip" -o "$work/built.exe" "$program_dir/vastrel.exe"
-SOURCE_DATE_EPOCH=1 "$strip" -o "$work/shipped.exe" "$unpacked/vastrel.exe"
-cmp -s "$work/built.exe" "$work/shipped.exe" || fail "vastrel.exe is not the build's"
-[ "$(stat -c %s "$work/shipped.exe")" = "$(stat -c %s "$unpacked/vastrel.exe")" ] || fail "vastrel.exe keeps its symbol table"
+# again with the same stamp, each shipped program is the build's, and keeps its size.
+for program in vastrel.exe vastrel-tool.exe; do
+  SOURCE_DATE_EPOCH=1 "$strip" -o "$work/built.exe" "$program_dir/$program"
+  SOURCE_DATE_EPOCH=1 "$strip" -o "$work/shipped.exe" "$unpacked/$program"
+  cmp -s "$work/built.exe" "$work/shipped.exe" || fail "$program is not the build's"
+  [ "$(stat -c %s "$work/shipped.exe")" = "$(stat -c %s "$unpacked/$program")" ] || fail "$program keeps its symbol table"
+done
 for file in Vastrel.ini Vastrel.chm; do
   cmp -s "$program_dir/$file" "$unpacked/$file" || fail "$file differs from the build's"
 done
@@ -53,6 +55,7 @@ LC_ALL=C grep -q '[^[:print:][:space:]]' "$readme" && fail "ReadMe.txt holds byt
 grep -q "^LCD Vastrel $version for Windows" "$readme" || fail "ReadMe.txt does not start with this version"
 grep -qF 'Vastrel.ini' "$readme" || fail "ReadMe.txt does not name the measurement file"
 grep -qF '%LOCALAPPDATA%\Programs\LCD Vastrel' "$readme" || fail "ReadMe.txt does not say where the installer puts the program"
+grep -qF 'vastrel-tool check' "$readme" || fail "ReadMe.txt does not tell how to use vastrel-tool"
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

@@ -87,7 +87,12 @@ TEST(CheckMeasurementFile, FindsEachProblemOnItsLine)
         {"R", "255_gradation_10_degree", 11, Invalid, 200, TooManyDigits, {}},        // $123456789
         {"R", "255_gradation_20_degree", 12, Invalid, 200, OutOfRange, {}},           // 2147483648
         {"R", "255_gradation_30_degree", 13, Invalid, 200, NoDigits, {}},             // empty
+#ifdef _WIN32
+        // Windows' reader takes a line without '=' for a key without a value, whose lookup gives the default.
+        {"R", "255_gradation_40_degree", 14, Missing, 200, NoDigits, {}},
+#else
         {"R", "255_gradation_40_degree", 14, Invalid, 200, NoDigits, {}},             // no '='
+#endif
         {"R", "255_gradation_50_degree", 15, Invalid, 200, NoDigits, {}},             // 0x
         {"R", "50_gradation_20_degree", std::nullopt, Missing, 200, NoDigits, {}},   // only in the unknown [Red]
         {"G", "255_gradation_0_degree", 19, Wrapped, 255, None, {}},                  // -1
@@ -250,6 +255,13 @@ TEST(CheckMeasurementFile, AgreesWithTheProgramsReaderOnRandomFiles)
         for (const TKeyCheck& key : result.Check.Keys) {
             const std::string where = "round " + std::to_string(round) + " [" + key.Section + "] " + key.Key;
             const int integer = file.ReadInteger(key.Section, key.Key, 200);
+#ifdef _WIN32
+            // Windows' lookups take some of these pieces otherwise than the lines are split
+            // (docs/windows-build.md): there the check must tell what the lookups find.
+            ASSERT_EQ(key.Level, static_cast<std::uint8_t>(integer)) << where;
+            ASSERT_EQ(key.Text.value_or("<absent>"), file.ReadString(key.Section, key.Key, "<absent>")) << where;
+            continue;
+#endif
             const auto entry = listed.find({Folded(key.Section), Folded(key.Key)});
             const std::optional<std::string> listedValue =
                 entry == listed.end() ? std::nullopt : std::optional<std::string>(entry->second.second);

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 const std::string DataDir = VASTREL_DATA_DIR;

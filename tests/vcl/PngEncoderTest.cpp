@@ -1,5 +1,5 @@
-// A bitmap as a PNG file: the file's signature, its header's size, its end, and the same bytes for
-// the same pixels.
+// A bitmap as a PNG file: the file's signature, its header's size and pixel format, its end, and the
+// same bytes for the same pixels.
 #include "vcl/Graphics.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@ TEST(EncodePng, WritesAPngFileOfTheBitmapsSize)
         EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << row.name;
         EXPECT_EQ(BigEndianAt(png, 16), static_cast<std::uint32_t>(row.width)) << row.name;
         EXPECT_EQ(BigEndianAt(png, 20), static_cast<std::uint32_t>(row.height)) << row.name;
+        EXPECT_EQ(png[24], 8) << row.name << ": bits per sample";
+        EXPECT_EQ(png[25], 2) << row.name << ": colour type, RGB without alpha";
         // The last chunk is the empty end chunk with its checksum.
         EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND") << row.name;
     }
@@ -46,6 +48,11 @@ TEST(EncodePng, TheSamePixelsGiveTheSameBytesAndOthersOthers)
     const TBitmap green(40, 30, RGB(10, 200, 30));
     EXPECT_EQ(EncodePng(green), EncodePng(TBitmap(40, 30, RGB(10, 200, 30))));
     EXPECT_NE(EncodePng(green), EncodePng(TBitmap(40, 30, RGB(10, 200, 31))));
+}
+
+TEST(EncodePng, AnEmptyBitmapHasNoFile)
+{
+    EXPECT_TRUE(EncodePng(TBitmap()).empty());
 }
 
 } // namespace

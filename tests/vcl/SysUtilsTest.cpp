@@ -1,7 +1,10 @@
 #include "vcl/SysUtils.h"
 
+#include "vcl/IniFiles.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -69,4 +72,19 @@ TEST(TryStrToIntWithReason, ValidTextsGiveTheSameValueAsTryStrToInt)
         EXPECT_EQ(conversion.Value, TryStrToInt(text)) << text;
         EXPECT_TRUE(conversion.Value) << text;
     }
+}
+
+TEST(SysErrorMessage, NamesTheErrorOfAFileInAFolderThatIsNotThere)
+{
+    const TIniFileStatus status = TIniFile("no such folder/Vastrel.ini").ReadLines([](const TIniLine&) {});
+    const std::string message = SysErrorMessage(status.SystemError);
+#ifdef _WIN32
+    // The system's own words, in its language ("The system cannot find the path specified", Wine's
+    // "Path not found"): ERROR_PATH_NOT_FOUND read as an errno value would be "No such process".
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message, std::strerror(status.SystemError));
+    EXPECT_TRUE(message.find_last_of(".\r\n ") != message.size() - 1) << message;
+#else
+    EXPECT_EQ(message, "No such file or directory");
+#endif
 }

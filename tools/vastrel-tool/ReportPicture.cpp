@@ -1,7 +1,6 @@
 #include "tools/vastrel-tool/ReportPicture.h"
 
 #include "picture/GradationLevels.h"
-#include "vcl/qt/QtAccess.h"
 
 #include <algorithm>
 #include <cstdio>

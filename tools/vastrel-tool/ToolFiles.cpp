@@ -1,5 +1,7 @@
 #include "tools/vastrel-tool/ToolFiles.h"
 
+#include "vcl/SysUtils.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +32,7 @@ std::string DescribeFailure(const TIniFileStatus& status)
     case TIniFileStatus::TCode::CannotOpen:
     case TIniFileStatus::TCode::CannotRead: break;
     }
-    return std::strerror(status.SystemError);
+    return SysErrorMessage(status.SystemError);
 }
 
 std::optional<std::string> UnreadableMeasurementFile(const std::string& path)

@@ -13,6 +13,15 @@ std::wstring WideFrom(UINT codePage, std::string_view text)
     return wide;
 }
 
+std::string NarrowFrom(UINT codePage, std::wstring_view text)
+{
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    std::string narrow(static_cast<std::size_t>(::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
+    ::WideCharToMultiByte(codePage, 0, text.data(), size, narrow.data(), static_cast<int>(narrow.size()), nullptr, nullptr);
+    return narrow;
+}
+
 } // namespace
 
 std::wstring WideFromAnsi(std::string_view text)
@@ -27,9 +36,10 @@ std::wstring WideFromUtf8(std::string_view text)
 
 std::string AnsiFromWide(std::wstring_view text)
 {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    std::string ansi(static_cast<std::size_t>(::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr);
-    return ansi;
+    return NarrowFrom(CP_ACP, text);
+}
+
+std::string Utf8FromWide(std::wstring_view text)
+{
+    return NarrowFrom(CP_UTF8, text);
 }

@@ -9,3 +9,5 @@ std::wstring WideFromAnsi(std::string_view text);
 std::string AnsiFromWide(std::wstring_view text);
 // Text the window layer holds in UTF-8 (a label's text converted from code page 1251).
 std::wstring WideFromUtf8(std::string_view text);
+// Text for those who take UTF-8 whatever the code page (a console program's arguments).
+std::string Utf8FromWide(std::wstring_view text);

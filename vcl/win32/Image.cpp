@@ -1,25 +1,12 @@
 #include "vcl/Image.h"
 
+#include "vcl/win32/ImagingFactory.h"
 #include "vcl/win32/Win32Access.h"
 #include "vcl/win32/Win32Peer.h"
-
-#include <wincodec.h>
 
 #include <cstring>
 
 namespace {
-
-// Releases a COM object when it goes out of scope.
-template <class Interface>
-struct TComPointer {
-    Interface* Pointer = nullptr;
-    ~TComPointer()
-    {
-        if (Pointer) Pointer->Release();
-    }
-    Interface* operator->() const { return Pointer; }
-    Interface** operator&() { return &Pointer; }
-};
 
 // The version of the picture drawn for the screen's density, or else the densest there is.
 const TPictureFile* FileFor(const TPictureResource& picture, double ratio)
@@ -36,21 +23,19 @@ const TPictureFile* FileFor(const TPictureResource& picture, double ratio)
 // Decodes the PNG file with the system's imaging component into a bitmap of its pixels.
 TBitmap Decode(const TPictureFile& file)
 {
-    static const HRESULT initialized = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)initialized;
-    TComPointer<IWICImagingFactory> factory;
-    TComPointer<IWICStream> stream;
-    TComPointer<IWICBitmapDecoder> decoder;
-    TComPointer<IWICBitmapFrameDecode> frame;
-    TComPointer<IWICFormatConverter> converter;
+    using Microsoft::WRL::ComPtr;
+    const ComPtr<IWICImagingFactory> factory = ImagingFactory();
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, reinterpret_cast<void**>(&factory)))
-        || FAILED(factory->CreateStream(&stream))
+    if (!factory || FAILED(factory->CreateStream(&stream))
         || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(file.Png.data()), static_cast<DWORD>(file.Png.size())))
-        || FAILED(factory->CreateDecoderFromStream(stream.Pointer, nullptr, WICDecodeMetadataCacheOnDemand, &decoder))
+        || FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder))
         || FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter))
-        || FAILED(converter->Initialize(frame.Pointer, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom))
+        || FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom))
         || FAILED(converter->GetSize(&width, &height)))
         return {};
     TBitmap bitmap(static_cast<int>(width), static_cast<int>(height), clWhite);

@@ -1,0 +1,56 @@
+#include "vcl/ConsoleProgram.h"
+
+#include "vcl/win32/AnsiText.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool IsConsole(DWORD standardHandle)
+{
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(standardHandle), &mode) != 0;
+}
+
+UINT consoleCodePage = 0;
+
+// The console's code page is the console's, not the program's: the shell it was started from gets
+// its own back.
+void RestoreConsoleCodePage()
+{
+    ::SetConsoleOutputCP(consoleCodePage);
+}
+
+} // namespace
+
+// The C runtime's argv is in the ANSI code page, which cannot hold every name; the wide command line
+// can. Output goes out byte for byte (no carriage return added before a line end, a PNG through a
+// pipe whole), so a file written through standard output is the same as on every other system, and
+// a console shows it as UTF-8.
+std::vector<std::string> StartConsoleProgram(int argc, char** argv)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+    if (IsConsole(STD_OUTPUT_HANDLE) || IsConsole(STD_ERROR_HANDLE)) {
+        consoleCodePage = ::GetConsoleOutputCP();
+        if (consoleCodePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
+    }
+
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> arguments;
+    arguments.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
