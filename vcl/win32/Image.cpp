@@ -1,6 +1,7 @@
 #include "vcl/Image.h"
 
 #include "vcl/win32/Win32Access.h"
+#include "vcl/win32/SystemFunction.h"
 #include "vcl/win32/Win32Peer.h"
 
 #include <wincodec.h>
@@ -36,7 +37,10 @@ const TPictureFile* FileFor(const TPictureResource& picture, double ratio)
 // Decodes the PNG file with the system's imaging component into a bitmap of its pixels.
 TBitmap Decode(const TPictureFile& file)
 {
-    static const HRESULT initialized = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static const auto initialize = SystemFunction<decltype(::CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    static const auto createInstance = SystemFunction<decltype(::CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    if (!initialize || !createInstance) return {};
+    static const HRESULT initialized = initialize(nullptr, COINIT_APARTMENTTHREADED);
     (void)initialized;
     TComPointer<IWICImagingFactory> factory;
     TComPointer<IWICStream> stream;
@@ -45,7 +49,7 @@ TBitmap Decode(const TPictureFile& file)
     TComPointer<IWICFormatConverter> converter;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, reinterpret_cast<void**>(&factory)))
+    if (FAILED(createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, reinterpret_cast<void**>(&factory)))
         || FAILED(factory->CreateStream(&stream))
         || FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(file.Png.data()), static_cast<DWORD>(file.Png.size())))
         || FAILED(factory->CreateDecoderFromStream(stream.Pointer, nullptr, WICDecodeMetadataCacheOnDemand, &decoder))
