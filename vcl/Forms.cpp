@@ -14,9 +14,7 @@ TForm::TForm() : TWinControl(nullptr)
 
 TForm::~TForm()
 {
-    // The window goes at once, not control by control: each control hidden in a shown window makes
-    // the window work out and repaint what was beneath it.
-    if (Showing()) Peer().SetVisible(false);
+    formPeer_->Destroying();
     DestroyComponents();
 }
 

@@ -52,7 +52,11 @@ LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, 
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     }
     TWin32Control* peer = Win32Peer(window);
-    return peer ? peer->HandleMessage(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
+    if (!peer) return ::DefWindowProcW(window, message, wParam, lParam);
+    const LRESULT result = peer->HandleMessage(message, wParam, lParam);
+    // The last message of a window destroyed with its parent: the peer must not use it any more.
+    if (message == WM_NCDESTROY) peer->handle_ = nullptr;
+    return result;
 }
 
 TWin32Control::~TWin32Control()

@@ -15,7 +15,8 @@ LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, 
 class TWin32Control {
 public:
     TWin32Control() = default;
-    // Destroys the window (its children have been parked elsewhere by then).
+    // Destroys the window unless it went with its form's (the children of a control destroyed alone
+    // have been parked elsewhere by then).
     virtual ~TWin32Control();
     TWin32Control(const TWin32Control&) = delete;
     TWin32Control& operator=(const TWin32Control&) = delete;
