@@ -5,7 +5,7 @@
 # Wine. Ends with ctest's summary; any failure ends it with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 export QT_QPA_PLATFORM=offscreen
 cmake --preset release
 cmake --build --preset release

@@ -1,17 +1,15 @@
 // Reading one angle's nine levels, against reading the same file's bytes once and nine times; and the reader
 // on files with megabytes of other sections before the wanted ones: time per byte and peak memory.
+#include "FileRead.h"
 #include "RatioReport.h"
 
 #include "picture/GradationLevels.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -58,17 +56,6 @@ namespace {
 
 // Each iteration reads another angle, so every key of the file is looked up in turn.
 std::string SuffixOfIteration(std::size_t iteration) { return AngleSuffix(static_cast<int>(iteration % AngleCount)); }
-
-// The file as a single read sees it: open, read to the end, close.
-void ReadFileOnce(const std::string& path)
-{
-    static std::array<char, 64 * 1024> buffer;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    while (::read(fd, buffer.data(), buffer.size()) > 0) {}
-    ::close(fd);
-    benchmark::DoNotOptimize(buffer.data());
-}
 
 // The peak of live heap bytes during one read of the nine levels, above what was live before it.
 long long PeakHeapOfOneRead(const std::string& path)

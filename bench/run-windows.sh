@@ -5,7 +5,7 @@
 # starting it to its end is taken. Both run as the tests do, through cmake/wine-run.sh in the
 # build's Wine prefix (on the prefix's X display, with Wine's server kept running between starts),
 # so each time holds the same cost of Wine starting a process. Prints the medians and their ratio,
-# and their difference, with the load average before and after.
+# and their difference, with the load average before and after; the ratio beside its target.
 #
 #   bench/run-windows.sh              # 21 starts of each, after one unmeasured start of each
 #   STARTS=41 bench/run-windows.sh
@@ -50,9 +50,10 @@ for run in $(seq -1 $((starts - 1))); do
 done
 program_ms=$(median <"$times/vastrel.exe")
 bare_ms=$(median <"$times/bare_window.exe")
-awk -v program="$program_ms" -v bare="$bare_ms" 'BEGIN {
-  printf "Startup/vastrel.exe time to first paint %.1f ms | Startup/bare_window.exe time to first paint %.1f ms | ratio %.2f (no target)\n",
-    program, bare, program / bare
+awk -v program="$program_ms" -v bare="$bare_ms" -v target=1.2 'BEGIN {
+  ratio = program / bare
+  printf "Startup/vastrel.exe time to first paint %.1f ms | Startup/bare_window.exe time to first paint %.1f ms | ratio %.2f (target <= %.2f) %s\n",
+    program, bare, ratio, target, ratio <= target ? "ok" : "MISSED"
   printf "Startup/vastrel.exe time to first paint %.1f ms | Startup/bare_window.exe time to first paint %.1f ms | excess %.1f ms (no target)\n",
     program, bare, program - bare }'
 echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"

@@ -1,9 +1,10 @@
 # Finders that stop the configuration with one line naming the Debian package that brings what is
-# missing, in place of the finder's own page of diagnostics. scripts/setup.sh installs them all.
+# missing, in place of the finder's own page of diagnostics. scripts/setup.sh installs them: `run`
+# what the program and its tools need, `test` everything.
 
 function(vastrel_missing what debian)
   list(JOIN debian " " packages)
-  message(NOTICE "Missing ${what}: apt-get install ${packages} (scripts/setup.sh installs every package the build needs)")
+  message(NOTICE "Missing ${what}: apt-get install ${packages} (scripts/setup.sh run or test installs every package the build needs)")
   message(FATAL_ERROR "A dependency is missing: see the line above.")
 endfunction()
 

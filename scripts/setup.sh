@@ -1,28 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program, the help, the tools and every test need;
-# does nothing when all are present. Each is named here directly: installs skip recommendations,
-# so nothing may depend on what a machine happens to have already.
+# Installs the Debian packages that a task needs and that are missing; does nothing when all are
+# present. Installs skip recommendations, so every package is named here directly: nothing may
+# depend on what a machine happens to have already.
+#
+#   scripts/setup.sh run    # building and running the program and vastrel-tool (./run.sh)
+#   scripts/setup.sh test   # that, and everything the tests, benchmarks, fuzzers and the Windows build need (./test.sh)
 set -euo pipefail
 
-packages=(
+# The program and vastrel-tool: to build them, and what they need when they run.
+run_packages=(
   # Build
   cmake ninja-build g++ pkg-config
   # The form generator and the pictures linked into the program (tools/formgen)
   python3
-  # The windows (Qt 6 Widgets) and the Qt test library
+  # The windows (Qt 6 Widgets)
   qt6-base-dev qt6-base-dev-tools
   # vastrel-tool's colour maths
   liblcms2-dev
-  # Tests and benchmarks
+  # The fonts the windows fall back to for "MS Sans Serif", "Arial" and "Tahoma"
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  # The help compiler (chmcmd), which makes Vastrel.chm beside the program; its lister (chmls) serves the help's test
+  fp-utils
+  # Help (F1): the desktop's file types and the command that opens the help with the desktop's viewer
+  xdg-utils shared-mime-info
+)
+
+# Only for ./test.sh: the tests, the benchmarks, the fuzzers and the Windows build.
+test_packages=(
+  # Tests (the Qt test library comes with qt6-base-dev) and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Fuzzing (libFuzzer) and its sanitizer runtime
   clang libclang-rt-14-dev
-  # The fonts the windows fall back to for "MS Sans Serif", "Arial" and "Tahoma"
-  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  # The help compiler (chmcmd) and lister (chmls)
-  fp-utils
-  # Installation checks: the desktop entry, the software-centre description, the desktop's file types
-  desktop-file-utils appstream xdg-utils shared-mime-info
+  # Installation checks: the desktop entry, the software-centre description
+  desktop-file-utils appstream
   # A real X display for screenshots and headless window tests
   xvfb xauth
   # vastrel-tool's round trip with ArgyllCMS: fakeread measures the target on a simulated display,
@@ -40,6 +50,15 @@ packages=(
   # dpkg-source unpacks it, make runs its own build
   dpkg-dev make
 )
+
+case ${1:-} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@ TForm::TForm() : TWinControl(nullptr)
 
 TForm::~TForm()
 {
+    formPeer_->Destroying();
     DestroyComponents();
 }
 

@@ -47,6 +47,10 @@ public:
     virtual void Close() = 0;
     // Shows the window and returns when it is closed; other windows take no input meanwhile.
     virtual void ShowModal() = 0;
+    // The form is being destroyed, its controls next. A backend whose windows are cheaper to take
+    // down all at once than control by control does so here; its control peers then let go of
+    // windows that are gone already.
+    virtual void Destroying() {}
 };
 
 class TRadioGroupPeer : public TControlPeer {

@@ -1,9 +1,12 @@
 // The redraw on the real main window, shown offscreen, with the sample measurement file beside
-// the executable; against the pixels no drawing of the picture can avoid (the pixel floor), and
-// against emptying a picture and filling it white.
+// the executable; against the pixels no drawing of the picture can avoid (the pixel floor), that
+// floor with the one read of the measurement file every redraw makes, and emptying a picture and
+// filling it white.
+#include "FileRead.h"
 #include "RatioReport.h"
 
 #include "main/Main.h"
+#include "picture/GradationLevels.h"
 #include "picture/RingGeometry.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
@@ -25,12 +28,14 @@ namespace {
 struct TPictureSize {
     int Width;
     int Height;
-    std::optional<double> Target; // largest ratio to the pixel floor aimed at
+    std::optional<double> FloorTarget;         // largest ratio to the pixel floor aimed at
+    std::optional<double> FloorAndReadTarget;  // largest ratio to the floor and one read of the file
     std::string Name() const { return std::to_string(Width) + "x" + std::to_string(Height); }
 };
 
-// The designed size, where reading the file and the numbers weigh most, a full-HD and a 4K screen.
-const TPictureSize PictureSizes[] = {{443, 435, 2.0}, {1920, 1080, 1.2}, {3840, 2160, 1.2}};
+// The designed size, where reading the file and the numbers weigh most, and so is judged with the
+// file's read in its floor; a full-HD and a 4K screen, where the pixels outweigh the file.
+const TPictureSize PictureSizes[] = {{443, 435, std::nullopt, 1.6}, {1920, 1080, 1.2, std::nullopt}, {3840, 2160, 1.2, std::nullopt}};
 
 // Grows the window until its picture control has the wanted size (the window cannot be made
 // smaller than designed, and the designed size is the smallest wanted).
@@ -70,22 +75,36 @@ void WhitePicture(benchmark::State& state, TPictureSize size)
 // The pixels no drawing of this picture can avoid: the white picture, then each swatch and the
 // disc filled once (no frames, numbers or file). Where the picture outgrows the processor's
 // caches, this alone costs well above the white picture.
+void DrawPixelFloor(const TPictureSize& size, const TRingGeometry& g)
+{
+    QImage picture(size.Width, size.Height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int i = 0; i < SwatchCount; ++i) {
+        const TRect r = SwatchPlace(g, i).Rect;
+        painter.fillRect(r.Left, r.Top, r.Width(), r.Height(), Qt::black);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRect(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, 2 * g.DiscRadius, 2 * g.DiscRadius));
+    painter.end();
+    benchmark::DoNotOptimize(picture.constBits());
+}
+
 void PixelFloor(benchmark::State& state, TPictureSize size)
 {
     const TRingGeometry g = RingGeometryFor(size.Width, size.Height);
+    for (auto _ : state) DrawPixelFloor(size, g);
+}
+
+// The floor and what reading the measurement file costs at the least: every redraw reads it afresh.
+void PixelFloorAndFileRead(benchmark::State& state, TPictureSize size)
+{
+    const TRingGeometry g = RingGeometryFor(size.Width, size.Height);
+    const std::string path = MeasurementFilePath();
     for (auto _ : state) {
-        QImage picture(size.Width, size.Height, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        for (int i = 0; i < SwatchCount; ++i) {
-            const TRect r = SwatchPlace(g, i).Rect;
-            painter.fillRect(r.Left, r.Top, r.Width(), r.Height(), Qt::black);
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(QRect(g.CenterX - g.DiscRadius, g.CenterY - g.DiscRadius, 2 * g.DiscRadius, 2 * g.DiscRadius));
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
+        ReadFileOnce(path);
+        DrawPixelFloor(size, g);
     }
 }
 
@@ -107,7 +126,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("WhitePicture/" + size.Name()).c_str(), WhitePicture, size)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PixelFloor/" + size.Name()).c_str(), PixelFloor, size)->Unit(benchmark::kMicrosecond);
-        comparisons.push_back({"Redraw/" + size.Name(), "PixelFloor/" + size.Name(), "", TLimitKind::Ratio, size.Target});
+        benchmark::RegisterBenchmark(("PixelFloorAndFileRead/" + size.Name()).c_str(), PixelFloorAndFileRead, size)
+            ->Unit(benchmark::kMicrosecond);
+        comparisons.push_back({"Redraw/" + size.Name(), "PixelFloorAndFileRead/" + size.Name(), "", TLimitKind::Ratio, size.FloorAndReadTarget});
+        comparisons.push_back({"Redraw/" + size.Name(), "PixelFloor/" + size.Name(), "", TLimitKind::Ratio, size.FloorTarget});
         comparisons.push_back({"Redraw/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
         comparisons.push_back({"PixelFloor/" + size.Name(), "WhitePicture/" + size.Name(), "", TLimitKind::Ratio, std::nullopt});
     }

@@ -1,9 +1,14 @@
-// The start-up baseline: the least a Qt Widgets program does to show a window of the main window's
-// size with one white picture. Like the program, it ends right after its first paint when
-// VASTREL_QUIT_AFTER_FIRST_PAINT=1 is set.
+// The start-up baselines: the least a Qt Widgets program does to show a window of the main window's
+// size with one white picture; with --text, the same window with a menu bar and a label above the
+// picture, so that the toolkit's text stack (fonts, shaping) is loaded as in any window that shows
+// words. Like the program, it ends right after its first paint when VASTREL_QUIT_AFTER_FIRST_PAINT=1
+// is set.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdlib>
@@ -38,7 +43,23 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    WhitePicture window;
+    if (!QApplication::arguments().contains(QStringLiteral("--text"))) {
+        WhitePicture window;
+        window.show();
+        return QApplication::exec();
+    }
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menuBar = new QMenuBar;
+    menuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    menuBar->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About..."));
+    layout->setMenuBar(menuBar);
+    layout->addWidget(new QLabel(QStringLiteral("Select color")));
+    auto* picture = new WhitePicture;
+    picture->setMinimumSize(picture->size());
+    layout->addWidget(picture);
     window.show();
     return QApplication::exec();
 }

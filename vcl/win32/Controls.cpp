@@ -52,7 +52,11 @@ LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, 
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     }
     TWin32Control* peer = Win32Peer(window);
-    return peer ? peer->HandleMessage(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
+    if (!peer) return ::DefWindowProcW(window, message, wParam, lParam);
+    const LRESULT result = peer->HandleMessage(message, wParam, lParam);
+    // The last message of a window destroyed with its parent: the peer must not use it any more.
+    if (message == WM_NCDESTROY) peer->handle_ = nullptr;
+    return result;
 }
 
 TWin32Control::~TWin32Control()
@@ -73,6 +77,10 @@ LRESULT TWin32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: return 1; // Paint covers the whole inside
+    case WM_NCPAINT:
+        // A control without a frame has nothing outside its inside to paint.
+        if (!HasFrame()) return 0;
+        return ::DefWindowProcW(handle_, message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = ::BeginPaint(handle_, &paint);
@@ -85,6 +93,15 @@ LRESULT TWin32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0; // a picture of the window, in any device context
     default: return ::DefWindowProcW(handle_, message, wParam, lParam);
     }
+}
+
+bool TWin32Control::HasFrame() const
+{
+    RECT window;
+    RECT client;
+    ::GetWindowRect(handle_, &window);
+    ::GetClientRect(handle_, &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
 }
 
 TWin32Control* Win32Peer(HWND window)

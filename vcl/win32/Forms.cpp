@@ -74,6 +74,14 @@ public:
     void Show() override { ShowAs(SW_SHOW); }
     void Close() override { ::SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
+    // One call takes down the window with every control's window inside it; taken one by one, each
+    // would first be hidden and parked, a round of the window system's work apiece.
+    void Destroying() override
+    {
+        EnableOwner();
+        ::DestroyWindow(Handle());
+    }
+
     void ShowModal() override
     {
         TForm* mainForm = Application ? Application->MainForm() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/win32/AnsiText.h"
+#include "vcl/win32/SystemFunction.h"
 #include "vcl/win32/Win32Access.h"
 
 #include <windows.h>
@@ -19,7 +20,9 @@ bool OpenWithDesktop(const TShellRequest& request)
     const std::wstring parameters = WideFromAnsi(request.Parameters);
     const std::wstring directory = WideFromAnsi(request.Directory);
     const HWND owner = Application && Application->MainForm() ? Win32Handle(*Application->MainForm()) : nullptr;
-    const HINSTANCE result = ::ShellExecuteW(owner, verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
+    static const auto shellExecute = SystemFunction<decltype(::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute) return false;
+    const HINSTANCE result = shellExecute(owner, verb.c_str(), file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
                                              directory.empty() ? nullptr : directory.c_str(), SW_SHOWNORMAL);
     // Values above 32 mean success, as the shell has always reported it.
     return reinterpret_cast<INT_PTR>(result) > 32;
@@ -30,7 +33,9 @@ bool DesktopCanOpen(const std::string& file)
     // The shell opens by the name's extension: some program must be registered to open that type.
     const std::wstring extension = std::filesystem::path(WideFromAnsi(file)).extension().wstring();
     if (extension.empty()) return false;
+    static const auto queryAssociation = SystemFunction<decltype(::AssocQueryStringW)>(L"shlwapi.dll", "AssocQueryStringW");
+    if (!queryAssociation) return false;
     DWORD length = 0;
-    const HRESULT found = ::AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND, extension.c_str(), L"open", nullptr, &length);
+    const HRESULT found = queryAssociation(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND, extension.c_str(), L"open", nullptr, &length);
     return found == S_FALSE || (SUCCEEDED(found) && length > 0);
 }

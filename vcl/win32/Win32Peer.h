@@ -15,7 +15,8 @@ LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, 
 class TWin32Control {
 public:
     TWin32Control() = default;
-    // Destroys the window (its children have been parked elsewhere by then).
+    // Destroys the window unless it went with its form's (the children of a control destroyed alone
+    // have been parked elsewhere by then).
     virtual ~TWin32Control();
     TWin32Control(const TWin32Control&) = delete;
     TWin32Control& operator=(const TWin32Control&) = delete;
@@ -37,6 +38,8 @@ protected:
     virtual void Paint(HDC) {}
 
 private:
+    // Whether the window has a frame, a caption or a menu bar around its inside.
+    bool HasFrame() const;
     friend LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HWND handle_ = nullptr;
 };
@@ -106,7 +109,8 @@ public:
     void FontChanged() override { Invalidate(); }
     void Invalidate() override
     {
-        if (Handle()) ::InvalidateRect(Handle(), nullptr, FALSE);
+        // A window not on the screen is painted whole when it is shown.
+        if (Handle() && ::IsWindowVisible(Handle())) ::InvalidateRect(Handle(), nullptr, FALSE);
     }
 
     HFONT ShownFont() const override { return Win32Font(control_.Font(), Scale()); }
