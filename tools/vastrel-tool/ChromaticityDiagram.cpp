@@ -20,9 +20,9 @@ std::optional<TChartPoint> Point(const std::optional<TUcsChromaticity>& chromati
     return TChartPoint{chromaticity->u, chromaticity->v};
 }
 
-// sRGB's primaries, whose chromaticities IEC 61966-2-1 takes from ITU-R BT.709 (red x 0.64 y 0.33,
-// green 0.30 0.60, blue 0.15 0.06), placed by the same conversion as every measured colour, so
-// that a full primary lands on its corner.
+// sRGB's primaries: IEC 61966-2-1 takes ITU-R BT.709's (x, y: red 0.64 0.33, green 0.30 0.60, blue
+// 0.15 0.06, as srgb.com's "Basics of sRGB" tabulates them), and the sRGB profile the report converts
+// through is built from them; placed by that same conversion, so a full primary lands on its corner.
 TChartSeries Gamut(const TSrgbColorimetry& colorimetry)
 {
     TChartSeries gamut{.Name = "sRGB gamut", .Color = GamutGrey, .LineWidth = 1, .MarkSize = 0};
