@@ -70,14 +70,39 @@ void TextAt(TCanvas& canvas, int x, int middle, const std::string& text)
     canvas.TextOut(x, middle - canvas.TextExtent(text).Height / 2, text);
 }
 
+// A diamond filled row by row, the canvas having no filled polygon, then outlined.
+void Diamond(TCanvas& canvas, TColor fill, TColor outline, TPoint at, int size)
+{
+    const int half = size / 2;
+    canvas.Pen = {.Color = fill, .Width = 1, .Style = TPenStyle::psSolid};
+    for (int row = -half; row <= half; ++row) {
+        const int reach = half - std::abs(row);
+        Line(canvas, {at.X - reach, at.Y + row}, {at.X + reach + 1, at.Y + row});
+    }
+    canvas.Pen = {.Color = outline, .Width = 1, .Style = TPenStyle::psSolid};
+    const TPoint edge[] = {{at.X, at.Y - half}, {at.X + half, at.Y}, {at.X, at.Y + half}, {at.X - half, at.Y}, {at.X, at.Y - half}};
+    canvas.Polyline(edge);
+}
+
 void Mark(TCanvas& canvas, const TChart& chart, const TChartSeries& series, TPoint at)
 {
     if (series.MarkSize <= 0) return;
-    canvas.Brush = {.Color = series.Color, .Style = TBrushStyle::bsSolid};
-    canvas.Pen = {.Color = chart.AxisColor, .Width = 1, .Style = TPenStyle::psSolid};
     const int left = at.X - series.MarkSize / 2;
     const int top = at.Y - series.MarkSize / 2;
-    canvas.Rectangle(left, top, left + series.MarkSize, top + series.MarkSize);
+    const int right = left + series.MarkSize;
+    const int bottom = top + series.MarkSize;
+    canvas.Brush = {.Color = series.Color, .Style = TBrushStyle::bsSolid};
+    canvas.Pen = {.Color = chart.AxisColor, .Width = 1, .Style = TPenStyle::psSolid};
+    switch (series.Mark) {
+    case TChartMark::Square: canvas.Rectangle(left, top, right, bottom); break;
+    case TChartMark::Circle: canvas.Ellipse(left, top, right, bottom); break;
+    case TChartMark::Diamond: Diamond(canvas, series.Color, chart.AxisColor, at, series.MarkSize); break;
+    case TChartMark::Ring:
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        canvas.Pen = {.Color = series.Color, .Width = 2, .Style = TPenStyle::psSolid};
+        canvas.Ellipse(left, top, right, bottom);
+        break;
+    }
 }
 
 void UseLinePen(TCanvas& canvas, const TChartSeries& series)
@@ -159,6 +184,7 @@ void DrawLegend(TCanvas& canvas, const TChart& chart, const TChartLayout& layout
     const int lineHeight = canvas.TextExtent("0").Height;
     int middle = legend.Top + LegendPadding + lineHeight / 2;
     for (const TChartSeries& series : chart.Series) {
+        if (!series.InLegend) continue;
         const int left = legend.Left + LegendPadding;
         UseLinePen(canvas, series);
         Line(canvas, {left, middle}, {left + LegendSample, middle});
@@ -167,6 +193,21 @@ void DrawLegend(TCanvas& canvas, const TChart& chart, const TChartLayout& layout
         TextAt(canvas, left + LegendSample + Gap, middle, series.Name);
         middle += lineHeight + Gap / 2;
     }
+}
+
+void EqualiseScales(TChartScale& x, TChartScale& y, const TRect& plot)
+{
+    const int width = std::max(plot.Width() - 1, 1);
+    const int height = std::max(plot.Height() - 1, 1);
+    const double perPixel = std::max((x.Max - x.Min) / width, (y.Max - y.Min) / height);
+    const auto widen = [perPixel](TChartScale& scale, int pixels) {
+        const double middle = (scale.Min + scale.Max) / 2;
+        scale.Min = middle - perPixel * pixels / 2;
+        scale.Max = middle + perPixel * pixels / 2;
+    };
+    widen(x, width);
+    widen(y, height);
+    x.Step = y.Step = std::max(x.Step, y.Step);
 }
 
 } // namespace
@@ -193,16 +234,19 @@ TChartLayout::TChartLayout(TCanvas& canvas, const TChart& chart, const TRect& bo
     if (!chart.BottomAxis.Title.empty()) bottom -= lineHeight + Gap / 2;
     int right = bounds.Right - canvas.TextExtent(XScale.Label(XScale.Max)).Width / 2 - 1;
 
-    if (chart.ShowLegend && !chart.Series.empty()) {
+    const auto inLegend = [](const TChartSeries& series) { return series.InLegend; };
+    if (chart.ShowLegend && std::ranges::any_of(chart.Series, inLegend)) {
         int names = 0;
-        for (const TChartSeries& series : chart.Series) names = std::max(names, canvas.TextExtent(series.Name).Width);
-        const int count = static_cast<int>(chart.Series.size());
+        for (const TChartSeries& series : chart.Series)
+            if (series.InLegend) names = std::max(names, canvas.TextExtent(series.Name).Width);
+        const int count = static_cast<int>(std::ranges::count_if(chart.Series, inLegend));
         const int width = 2 * LegendPadding + LegendSample + Gap + names;
         const int height = 2 * LegendPadding + count * lineHeight + (count - 1) * (Gap / 2);
         Legend = Bounds(bounds.Right - width, top, width, height);
         right = std::min(right, Legend.Left - 3 * Gap);
     }
     PlotArea = {left, top, right, bottom};
+    if (chart.EqualScales) EqualiseScales(XScale, YScale, PlotArea);
 }
 
 TPoint TChartLayout::ToPixel(const TChartPoint& point) const

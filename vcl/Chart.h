@@ -15,15 +15,23 @@ struct TChartPoint {
     double Y = 0;
 };
 
+// The mark on each point: filled in the series's colour and outlined in the axes' colour, except
+// the ring, a circle's outline in the series's colour (two pixels wide) that leaves the point
+// inside it visible.
+enum class TChartMark { Square, Circle, Diamond, Ring };
+
 // A path through its points in order: X need not grow, so a series is a curve against the bottom
 // axis or a path across a plane alike. An absent point, or one with a coordinate that is not a
 // finite number, breaks the line there; a point between two such shows as its mark alone.
+// A series without points is drawn in the legend alone, as a key to what other series share.
 struct TChartSeries {
     std::string Name; // in the legend
     TColor Color = clBlack;
-    TPenStyle LineStyle = TPenStyle::psSolid;
+    TPenStyle LineStyle = TPenStyle::psSolid; // psClear for marks alone
     int LineWidth = 2;
-    int MarkSize = 7; // the side of the square on each point; none when 0
+    TChartMark Mark = TChartMark::Square;
+    int MarkSize = 7; // the mark's width and height; none when 0
+    bool InLegend = true;
     std::vector<std::optional<TChartPoint>> Points;
 };
 
@@ -45,6 +53,9 @@ struct TChart {
     TChartAxis LeftAxis;
     std::vector<TChartSeries> Series;
     bool ShowLegend = true;
+    // A unit is as long on both axes, as a diagram of a plane needs: the axis that would be drawn
+    // at the larger scale takes in more around its middle, and both count in the larger step.
+    bool EqualScales = false;
     // The labels' font; the title is bold and two points larger.
     std::string FontName = "Arial";
     int FontSize = 9;

@@ -139,4 +139,86 @@ TEST(DrawChart, LabelsTheTicksOutsideThePlotArea)
     EXPECT_GT(Dark(target, {plot.Left, ChartBounds.Top, plot.Right, plot.Top - 20}), 10) << "the title";
 }
 
+// A plane's diagram: one unit takes as many pixels across as up, whatever the ranges and bounds.
+TEST(ChartLayout, EqualScalesMakeAUnitAsLongOnBothAxes)
+{
+    const struct {
+        const char* name;
+        TRect bounds;
+        TChartPoint low, high;
+    } rows[] = {
+        {"wide bounds, square data", {0, 0, 700, 300}, {0, 0}, {1, 1}},
+        {"tall bounds, square data", {0, 0, 300, 700}, {0, 0}, {1, 1}},
+        {"square bounds, wide data", {0, 0, 500, 500}, {0.1, 0.3}, {0.5, 0.4}},
+        {"square bounds, tall data", {0, 0, 500, 500}, {0.2, 0.1}, {0.25, 0.6}},
+    };
+    for (const auto& row : rows) {
+        TBitmap target(row.bounds.Right, row.bounds.Bottom, clWhite);
+        TCanvas canvas(target, [] {});
+        TChart chart{.EqualScales = true};
+        chart.Series = {{.Name = "corners", .Points = {row.low, row.high}}};
+        const TChartLayout layout(canvas, chart, row.bounds);
+        const double across = layout.PlotArea.Width() / (layout.XScale.Max - layout.XScale.Min);
+        const double up = layout.PlotArea.Height() / (layout.YScale.Max - layout.YScale.Min);
+        EXPECT_NEAR(across, up, 0.01 * up) << row.name;
+        EXPECT_EQ(layout.XScale.Step, layout.YScale.Step) << row.name;
+        for (const TChartPoint& corner : {row.low, row.high}) {
+            const TPoint pixel = layout.ToPixel(corner);
+            EXPECT_TRUE(pixel.X >= layout.PlotArea.Left && pixel.X < layout.PlotArea.Right && pixel.Y >= layout.PlotArea.Top &&
+                        pixel.Y < layout.PlotArea.Bottom)
+                << row.name << ": a point outside the plot";
+        }
+    }
+}
+
+// Series kept out of the legend leave no entry; a series without points is an entry alone.
+TEST(DrawChart, TheLegendListsTheSeriesMeantForItAndKeysWithoutPoints)
+{
+    constexpr TColor Green = RGB(0, 160, 0);
+    TChart chart = TwoLevels();
+    chart.Series[0].InLegend = false;
+    chart.Series.push_back({.Name = "key", .Color = Green});
+    TBitmap target(500, 320, clWhite);
+    TCanvas canvas(target, [] {});
+    DrawChart(canvas, chart, ChartBounds);
+    const TChartLayout layout(canvas, chart, ChartBounds);
+    EXPECT_EQ(Count(target, layout.Legend, Red), 0) << "no entry for the series kept out";
+    EXPECT_GT(Count(target, layout.Legend, Blue), 20) << "the listed series";
+    EXPECT_GT(Count(target, layout.Legend, Green), 20) << "the key";
+    EXPECT_EQ(Count(target, layout.PlotArea, Green), 0) << "a key draws nothing in the plot";
+
+    TChart twoEntries = TwoLevels();
+    const TChartLayout taller(canvas, twoEntries, ChartBounds);
+    EXPECT_EQ(layout.Legend.Height(), taller.Legend.Height()) << "two entries either way";
+}
+
+// Each mark as it looks at the point: filled shapes cover it, the ring leaves it clear and
+// surrounds it.
+TEST(DrawChart, DrawsEachKindOfMarkAroundItsPoint)
+{
+    const struct {
+        const char* name;
+        TChartMark mark;
+        bool filled;
+    } rows[] = {
+        {"square", TChartMark::Square, true},
+        {"circle", TChartMark::Circle, true},
+        {"diamond", TChartMark::Diamond, true},
+        {"ring", TChartMark::Ring, false},
+    };
+    for (const auto& row : rows) {
+        TChart chart = TwoLevels();
+        chart.Series = {{.Name = row.name, .Color = Red, .LineStyle = TPenStyle::psClear, .Mark = row.mark, .MarkSize = 15,
+                         .Points = {TChartPoint{1, 1.5}}}};
+        TBitmap target(500, 320, clWhite);
+        TCanvas canvas(target, [] {});
+        DrawChart(canvas, chart, ChartBounds);
+        const TChartLayout layout(canvas, chart, ChartBounds);
+        const TPoint at = layout.ToPixel({1, 1.5});
+        EXPECT_EQ(target.Pixel(at.X, at.Y) == Red, row.filled) << row.name << " at its point";
+        EXPECT_GT(Count(target, {at.X - 8, at.Y - 8, at.X + 9, at.Y + 9}, Red), 25) << row.name;
+        EXPECT_EQ(Count(target, {at.X + 10, at.Y - 8, at.X + 30, at.Y + 9}, Red), 0) << row.name << " within its size";
+    }
+}
+
 } // namespace

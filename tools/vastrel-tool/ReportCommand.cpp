@@ -10,16 +10,6 @@
 
 #include <iostream>
 
-namespace {
-
-std::string FileName(const std::string& path)
-{
-    const std::u8string name = Utf8Path(path).filename().u8string();
-    return std::string(name.begin(), name.end());
-}
-
-} // namespace
-
 int RunReport(const std::vector<std::string>& arguments)
 {
     TCommandLine line("report",
@@ -45,7 +35,7 @@ int RunReport(const std::vector<std::string>& arguments)
     if (line.IsSet("png")) {
         const TOutput picture{.Path = line.Value("png"), .Force = line.IsSet("force"), .MeasurementFile = path};
         const TDrawingApplication application(line.Command());
-        const std::vector<std::uint8_t> png = EncodePng(DrawReportPicture(shifts, FileName(path)));
+        const std::vector<std::uint8_t> png = EncodePng(DrawReportPicture({{.Name = path, .Shifts = shifts}}));
         if (png.empty()) return FileError(line.Command(), picture.Path, "the PNG encoder failed");
         if (const auto error = WriteOutput({reinterpret_cast<const char*>(png.data()), png.size()}, picture))
             return FileError(line.Command(), picture.Path, *error);

@@ -1,10 +1,13 @@
 #include "tools/vastrel-tool/ReportPicture.h"
 
 #include "picture/GradationLevels.h"
+#include "tools/vastrel-tool/ReportSeries.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -17,7 +20,7 @@ constexpr int PatchWidth = 80;
 constexpr int PatchHeight = 48;
 constexpr int DeltaHeight = 20;
 constexpr int RowHeight = PatchHeight + DeltaHeight + 12;
-constexpr int GridTop = Margin + TitleHeight + HeaderHeight;
+constexpr int GridBlockHeight = TitleHeight + HeaderHeight + PairCount * RowHeight;
 constexpr int GridWidth = LabelWidth + AngleCount * CellWidth;
 constexpr int ChartHeight = 420;
 constexpr int HatchSpacing = 6;
@@ -27,10 +30,16 @@ constexpr TColor MissingGround = RGB(245, 245, 245);
 constexpr TColor MissingHatch = RGB(150, 150, 150);
 const std::string FontName = "Arial";
 
-TRect Patch(int pairIndex, int angleIndex)
+// The top of the file's first row of patches.
+int GridTop(int fileIndex)
 {
-    return Bounds(Margin + LabelWidth + angleIndex * CellWidth + (CellWidth - PatchWidth) / 2, GridTop + pairIndex * RowHeight,
-                  PatchWidth, PatchHeight);
+    return Margin + fileIndex * GridBlockHeight + TitleHeight + HeaderHeight;
+}
+
+TRect Patch(int pairIndex, int angleIndex, int fileIndex)
+{
+    return Bounds(Margin + LabelWidth + angleIndex * CellWidth + (CellWidth - PatchWidth) / 2,
+                  GridTop(fileIndex) + pairIndex * RowHeight, PatchWidth, PatchHeight);
 }
 
 void UseFont(TCanvas& canvas, int size, bool bold = false)
@@ -76,63 +85,64 @@ std::string DeltaText(const TColorShift& shift)
     return text;
 }
 
-void DrawGrid(TCanvas& canvas, const std::vector<TColorShift>& shifts, const std::string& title)
+void DrawGrid(TCanvas& canvas, const std::vector<TColorShift>& shifts, const std::string& title, int fileIndex)
 {
+    const int gridTop = GridTop(fileIndex);
     UseFont(canvas, 12, true);
-    canvas.TextOut(Margin, Margin, title);
+    canvas.TextOut(Margin, gridTop - HeaderHeight - TitleHeight, title);
 
     UseFont(canvas, 10);
     for (int angle = 0; angle < AngleCount; ++angle) {
-        const TRect patch = Patch(0, angle);
-        CentredText(canvas, {patch.Left, GridTop - HeaderHeight, patch.Right, GridTop},
+        const TRect patch = Patch(0, angle, fileIndex);
+        CentredText(canvas, {patch.Left, gridTop - HeaderHeight, patch.Right, gridTop},
                     std::to_string(AngleDegrees[static_cast<std::size_t>(angle)]) + "\u00B0");
     }
     for (int pair = 0; pair < PairCount; ++pair) {
-        const int top = GridTop + pair * RowHeight;
+        const int top = gridTop + pair * RowHeight;
         canvas.TextOut(Margin, top + (PatchHeight - canvas.TextExtent(PairLabel(pair)).Height) / 2, PairLabel(pair));
     }
 
     for (const TColorShift& shift : shifts) {
-        Fill(canvas, ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex), shift.Nominal);
-        const TRect measured = ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex);
+        Fill(canvas, ReportLayout::NominalHalf(shift.PairIndex, shift.AngleIndex, fileIndex), shift.Nominal);
+        const TRect measured = ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex, fileIndex);
         if (shift.Missing) Hatch(canvas, measured);
         else Fill(canvas, measured, shift.Measured);
         UseFont(canvas, 10);
-        CentredText(canvas, ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex), DeltaText(shift));
+        CentredText(canvas, ReportLayout::DeltaLabel(shift.PairIndex, shift.AngleIndex, fileIndex), DeltaText(shift));
     }
 }
 
 } // namespace
 
-TSize ReportLayout::ImageSize()
+TSize ReportLayout::ImageSize(int fileCount)
 {
-    return {2 * Margin + GridWidth, GridTop + PairCount * RowHeight + ChartHeight + Margin};
+    return {2 * Margin + GridWidth, Margin + fileCount * GridBlockHeight + ChartHeight + Margin};
 }
 
-TRect ReportLayout::NominalHalf(int pairIndex, int angleIndex)
+TRect ReportLayout::NominalHalf(int pairIndex, int angleIndex, int fileIndex)
 {
-    const TRect patch = Patch(pairIndex, angleIndex);
+    const TRect patch = Patch(pairIndex, angleIndex, fileIndex);
     return Bounds(patch.Left, patch.Top, PatchWidth / 2, PatchHeight);
 }
 
-TRect ReportLayout::MeasuredHalf(int pairIndex, int angleIndex)
+TRect ReportLayout::MeasuredHalf(int pairIndex, int angleIndex, int fileIndex)
 {
-    const TRect patch = Patch(pairIndex, angleIndex);
+    const TRect patch = Patch(pairIndex, angleIndex, fileIndex);
     return Bounds(patch.Left + PatchWidth / 2, patch.Top, PatchWidth - PatchWidth / 2, PatchHeight);
 }
 
-TRect ReportLayout::DeltaLabel(int pairIndex, int angleIndex)
+TRect ReportLayout::DeltaLabel(int pairIndex, int angleIndex, int fileIndex)
 {
-    const TRect patch = Patch(pairIndex, angleIndex);
+    const TRect patch = Patch(pairIndex, angleIndex, fileIndex);
     return Bounds(patch.Left - (CellWidth - PatchWidth) / 2, patch.Bottom, CellWidth, DeltaHeight);
 }
 
-TRect ReportLayout::Chart()
+TRect ReportLayout::Chart(int fileCount)
 {
-    return Bounds(Margin, GridTop + PairCount * RowHeight, GridWidth, ChartHeight);
+    return Bounds(Margin, Margin + fileCount * GridBlockHeight, GridWidth, ChartHeight);
 }
 
-TChart ReportChart(const std::vector<TColorShift>& shifts)
+TChart ReportChart(const std::vector<TReportedFile>& files)
 {
     TChart chart{
         .Title = "\u0394E00 (CIEDE2000) against the viewing angle",
@@ -140,24 +150,39 @@ TChart ReportChart(const std::vector<TColorShift>& shifts)
         .LeftAxis = {.Title = "\u0394E00", .Min = 0},
         .FontName = FontName,
     };
-    for (int pair = 0; pair < PairCount; ++pair) {
-        const auto index = static_cast<std::size_t>(pair);
-        chart.Series.push_back({.Name = PairLabel(pair), .Color = ColorPairs[index].Nominal,
-                                .Points = std::vector<std::optional<TChartPoint>>(AngleCount)});
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        const auto first = chart.Series.size();
+        for (int pair = 0; pair < PairCount; ++pair) {
+            chart.Series.push_back(PairSeries(files, static_cast<int>(file), pair));
+            chart.Series.back().Points.resize(AngleCount);
+        }
+        for (const TColorShift& shift : files[file].Shifts)
+            if (!shift.Missing)
+                chart.Series[first + static_cast<std::size_t>(shift.PairIndex)].Points[static_cast<std::size_t>(shift.AngleIndex)] =
+                    TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), shift.DeltaE00};
     }
-    for (const TColorShift& shift : shifts)
-        if (!shift.Missing)
-            chart.Series[static_cast<std::size_t>(shift.PairIndex)].Points[static_cast<std::size_t>(shift.AngleIndex)] =
-                TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), shift.DeltaE00};
+    for (TChartSeries& key : LegendKeys(files)) chart.Series.push_back(std::move(key));
     return chart;
 }
 
-TBitmap DrawReportPicture(const std::vector<TColorShift>& shifts, const std::string& title)
+TBitmap DrawReportPicture(const std::vector<TReportedFile>& files)
 {
-    const TSize size = ReportLayout::ImageSize();
+    const int count = static_cast<int>(files.size());
+    const TSize size = ReportLayout::ImageSize(count);
     TBitmap picture(size.Width, size.Height, Paper);
     TCanvas canvas(picture, [] {});
-    DrawGrid(canvas, shifts, title);
-    DrawChart(canvas, ReportChart(shifts), ReportLayout::Chart());
+    const std::vector<std::string> labels = FileLabels(files);
+    for (int file = 0; file < count; ++file)
+        DrawGrid(canvas, files[static_cast<std::size_t>(file)].Shifts, labels[static_cast<std::size_t>(file)], file);
+    DrawChart(canvas, ReportChart(files), ReportLayout::Chart(count));
+    return picture;
+}
+
+TBitmap DrawDeltaChart(const std::vector<TReportedFile>& files)
+{
+    const TSize size{2 * Margin + GridWidth, 2 * Margin + ChartHeight};
+    TBitmap picture(size.Width, size.Height, Paper);
+    TCanvas canvas(picture, [] {});
+    DrawChart(canvas, ReportChart(files), Bounds(Margin, Margin, GridWidth, ChartHeight));
     return picture;
 }
