@@ -1,10 +1,12 @@
 #include "tools/vastrel-tool/ToolFiles.h"
 
+#include "vcl/NewFile.h"
 #include "vcl/SysUtils.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -68,9 +70,14 @@ std::optional<std::string> WriteOutput(std::string_view bytes, const TOutput& ou
     std::error_code ignored;
     if (!output.MeasurementFile.empty() && std::filesystem::equivalent(path, Utf8Path(output.MeasurementFile), ignored))
         return std::string("is the measurement file, which this tool never writes");
-    // A link counts as a file even when it leads nowhere: writing would create what it names.
-    if (!output.Force && std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-        return std::string("exists already; add --force to write over it");
+    if (!output.Force) {
+        errno = 0;
+        std::FILE* file = CreateNewFile(path);
+        if (!file) return errno == EEXIST ? std::string("exists already; add --force to write over it") : SystemError();
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (std::fclose(file) != 0 || !written) return std::string("cannot be written");
+        return std::nullopt;
+    }
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return SystemError();
