@@ -91,7 +91,7 @@ void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& f
     const bool several = files.size() > 1;
     if (several) {
         out << std::string(32, ' ');
-        for (const TReportedFile& file : files) out << "  " << Padded(file.Name, FileColumns);
+        for (std::size_t i = 0; i < files.size(); ++i) out << "  " << (i + 1 < files.size() ? Padded(files[i].Name, FileColumns) : files[i].Name);
         out << "\n";
     }
     out << "Pair          Angle  Nominal    ";

@@ -15,11 +15,11 @@ constexpr const char* Style = R"(
 * { box-sizing: border-box; }
 body { margin: 0; background: #f4f5f7; color: var(--ink); font: 16px/1.5 system-ui, -apple-system, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; }
 main { max-width: 72rem; margin: 0 auto; padding: 1.5rem 1rem 3rem; }
-header h1 { font-size: 1.9rem; line-height: 1.2; margin: 0 0 .4rem; }
+header h1 { font-size: 1.9rem; line-height: 1.2; margin: 0 0 .4rem; overflow-wrap: anywhere; }
 .lede { font-size: 1.1rem; margin: 0 0 .4rem; }
 .meta { color: var(--muted); font-size: .9rem; margin: 0; }
 section { background: #fff; border: 1px solid var(--rule); border-radius: 10px; padding: 1.1rem 1.2rem; margin: 1.2rem 0; }
-h2 { font-size: 1.35rem; margin: 0 0 .6rem; }
+h2 { font-size: 1.35rem; margin: 0 0 .6rem; overflow-wrap: anywhere; }
 h3 { font-size: 1.05rem; margin: 1.2rem 0 .5rem; }
 p { margin: .4rem 0 .8rem; }
 .note { color: var(--muted); font-size: .88rem; }
@@ -28,6 +28,7 @@ table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 th, td { padding: .3rem .55rem; text-align: right; white-space: nowrap; }
 th { font-weight: 600; }
 thead th { border-bottom: 2px solid var(--rule); vertical-align: bottom; }
+thead th[colspan] { text-align: center; }
 tbody th { text-align: left; }
 tbody tr + tr > * { border-top: 1px solid #eef0f3; }
 .verdict td { font-size: 1.05rem; }
@@ -48,7 +49,21 @@ figcaption { color: var(--muted); font-size: .88rem; margin-top: .35rem; }
 .numbers tbody tr.first > * { border-top: 2px solid var(--rule); }
 pre.comments { background: #f7f8fa; border: 1px solid var(--rule); border-radius: 6px; padding: .6rem .8rem; font-size: .82rem; line-height: 1.4; white-space: pre-wrap; overflow-wrap: anywhere; margin: .4rem 0 .8rem; }
 footer { color: var(--muted); font-size: .85rem; text-align: center; margin-top: 2rem; }
-@media (max-width: 40rem) { main { padding: 1rem .6rem 2rem; } section { padding: .9rem .8rem; } header h1 { font-size: 1.5rem; } th, td { padding: .25rem .4rem; } }
+details.comments > summary { cursor: pointer; color: var(--muted); font-size: .9rem; }
+@media (max-width: 40rem) {
+  body { font-size: 15px; }
+  main { padding: 1rem .5rem 2rem; }
+  section { padding: .9rem .6rem; border-radius: 8px; }
+  header h1 { font-size: 1.45rem; }
+  th, td { padding: .25rem .35rem; }
+  .verdict th, .verdict td { font-size: .92rem; padding: .25rem .3rem; }
+  .swatches { border-spacing: 2px; }
+  .swatches th { font-size: .7rem; padding: .1rem 0; }
+  .swatches tbody th { padding-right: .25rem; }
+  .swatches td.swatch { width: 1.4rem; min-width: 1.4rem; height: 1.8rem; }
+  .long { display: none; }
+  .short { display: inline; }
+}
 )";
 
 std::string Escaped(const std::string& text)
@@ -64,6 +79,22 @@ std::string Escaped(const std::string& text)
         }
     }
     return escaped;
+}
+
+// The comment lines as the paragraphs their blank lines separate, so that they wrap to any width.
+std::vector<std::string> Paragraphs(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> paragraphs(1);
+    for (const std::string& line : lines) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) {
+            if (!paragraphs.back().empty()) paragraphs.emplace_back();
+            continue;
+        }
+        paragraphs.back() += (paragraphs.back().empty() ? "" : " ") + line.substr(start);
+    }
+    if (paragraphs.back().empty()) paragraphs.pop_back();
+    return paragraphs;
 }
 
 std::string Image(const TPng& png, const std::string& alt)
@@ -106,7 +137,7 @@ void WriteVerdicts(std::ostream& out, const TReportPageContent& content)
     out << "<div class=\"scroll\"><table class=\"verdict\"><thead><tr><th rowspan=\"2\">Pair</th>";
     for (const TPagedFile& file : content.Files) out << "<th colspan=\"2\">" << Escaped(file.File.Name) << "</th>";
     out << "</tr><tr>";
-    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>ΔE00 ≤ " << de00 << "</th><th>Δu'v' ≤ " << duv << "</th>";
+    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>ΔE00</th><th>Δu'v'</th>";
     out << "</tr></thead><tbody>\n";
     std::vector<std::vector<TPairVerdict>> verdicts;
     for (const TPagedFile& file : content.Files) verdicts.push_back(JudgeViewingAngles(file.File.Shifts, content.Limits));
@@ -140,7 +171,7 @@ void WriteCharts(std::ostream& out, const TReportPageContent& content)
 
 void WriteSwatchGrid(std::ostream& out, const TReportedFile& file)
 {
-    out << "<div class=\"scroll\"><table class=\"swatches\"><thead><tr><th>Pair</th><th>Nominal</th>";
+    out << "<div class=\"scroll\"><table class=\"swatches\"><thead><tr><th>Pair</th><th><span class=\"long\">Nominal</span><span class=\"short\">Nom.</span></th>";
     for (const int degrees : AngleDegrees) out << "<th>" << Degrees(degrees) << "</th>";
     out << "</tr></thead><tbody>\n";
     for (int pair = 0; pair < PairCount; ++pair) {
@@ -164,9 +195,9 @@ void WriteFileSection(std::ostream& out, const TPagedFile& file, const TReportPa
     const std::string pair = PairLabel(content.WindowPair);
     out << "<section class=\"file\"><h2>" << Escaped(file.File.Name) << "</h2>\n";
     if (!file.HeaderComments.empty()) {
-        out << "<pre class=\"comments\">";
-        for (const std::string& line : file.HeaderComments) out << Escaped(line) << "\n";
-        out << "</pre>\n";
+        out << "<details class=\"comments\" open><summary>The measurement file's own description</summary>\n";
+        for (const std::string& paragraph : Paragraphs(file.HeaderComments)) out << "<p>" << Escaped(paragraph) << "</p>\n";
+        out << "</details>\n";
     }
     out << "<h3>Measured colours</h3>\n<p class=\"note\">Each row: the nominal colour (framed), then the colour the display shows at "
            "0° to 70°. Hatched: a value this colour needs is missing, and the cell shows what the program shows then.</p>\n";
