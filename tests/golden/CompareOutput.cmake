@@ -1,0 +1,10 @@
+# Runs COMMAND, keeps its standard output in OUTPUT and fails unless that is EXPECTED byte for byte.
+execute_process(COMMAND ${COMMAND} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${COMMAND} ended with ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${OUTPUT} RESULT_VARIABLE different)
+if(different)
+  file(READ ${OUTPUT} written)
+  message(FATAL_ERROR "${OUTPUT} differs from ${EXPECTED}; it reads:\n${written}")
+endif()
