@@ -88,7 +88,7 @@ TEST(VastrelToolReport, ThePageNeedsNothingElseAndItsPicturesDecode)
     EXPECT_EQ(sizes.size(), 2 + 2 * 2) << "the chart, the diagram, and the window at 0 and 70 degrees per file";
     EXPECT_EQ(sizes.count(QSize(443, 435)), 4);
     for (const char* outside : {"http:", "https:", "url(", "<link", "<script"}) EXPECT_FALSE(html.contains(outside)) << outside;
-    EXPECT_TRUE(html.contains("Panel: Vertical alignment (VA) panel.")) << "the file's own comments";
+    EXPECT_TRUE(html.contains("Modelled on: Vertical alignment (VA) panel.")) << "the file's own comments";
     EXPECT_TRUE(html.contains(QString("vastrel-tool ") + VASTREL_VERSION));
 }
 
