@@ -47,9 +47,11 @@ figcaption { color: var(--muted); font-size: .88rem; margin-top: .35rem; }
 .missing { background-image: repeating-linear-gradient(45deg, transparent 0 5px, rgba(0,0,0,.45) 5px 7px); }
 .numbers td.over { color: var(--fail); font-weight: 600; }
 .numbers tbody tr.first > * { border-top: 2px solid var(--rule); }
-pre.comments { background: #f7f8fa; border: 1px solid var(--rule); border-radius: 6px; padding: .6rem .8rem; font-size: .82rem; line-height: 1.4; white-space: pre-wrap; overflow-wrap: anywhere; margin: .4rem 0 .8rem; }
+details.comments { background: #f7f8fa; border: 1px solid var(--rule); border-radius: 6px; padding: .5rem .8rem; margin: .4rem 0 .8rem; font-size: .88rem; overflow-wrap: anywhere; }
+details.comments > summary { cursor: pointer; color: var(--muted); }
+details.comments p { margin: .35rem 0; }
+.short { display: none; }
 footer { color: var(--muted); font-size: .85rem; text-align: center; margin-top: 2rem; }
-details.comments > summary { cursor: pointer; color: var(--muted); font-size: .9rem; }
 @media (max-width: 40rem) {
   body { font-size: 15px; }
   main { padding: 1rem .5rem 2rem; }
