@@ -1,6 +1,9 @@
 // The report's numbers and its two text forms.
 #include "tools/vastrel-tool/ColorShiftReport.h"
 
+#include "tools/vastrel-tool/ReportedFile.h"
+#include "tools/vastrel-tool/ViewingAngleVerdict.h"
+
 #include "picture/GradationLevels.h"
 #include "support/TempDir.h"
 
@@ -13,6 +16,11 @@
 namespace {
 
 const std::string DataDir = VASTREL_DATA_DIR;
+
+std::vector<TReportedFile> One(const std::vector<TColorShift>& shifts)
+{
+    return {{"one.ini", shifts}};
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -58,8 +66,8 @@ TEST(MeasureColorShifts, BlackHasNoChromaticityDifference)
     EXPECT_GT(shifts[0].DeltaE00, 50);
 
     std::ostringstream csv, table;
-    WriteColorShiftCsv(csv, shifts);
-    WriteColorShiftTable(table, shifts);
+    WriteColorShiftCsv(csv, One(shifts));
+    WriteColorShiftTable(table, One(shifts), DefaultVerdictLimits);
     EXPECT_TRUE(Lines(csv.str())[1].starts_with("yellow-green,0,150,255,50,0,0,0,")) << Lines(csv.str())[1];
     EXPECT_EQ(Lines(csv.str())[1].back(), ',');
     EXPECT_NE(Lines(table.str())[1].find("n/a"), std::string::npos);
@@ -98,8 +106,8 @@ TEST(MeasureColorShifts, AColourWithAMissingOrInvalidKeyIsNoMeasurement)
     const TSrgbColorimetry colorimetry;
     const std::vector<TColorShift> shifts = MeasureColorShifts(dir.Write("gaps.ini", FileWithGaps()), colorimetry);
     std::ostringstream tableText, csvText;
-    WriteColorShiftTable(tableText, shifts);
-    WriteColorShiftCsv(csvText, shifts);
+    WriteColorShiftTable(tableText, One(shifts), DefaultVerdictLimits);
+    WriteColorShiftCsv(csvText, One(shifts));
     const std::vector<std::string> table = Lines(tableText.str());
     const std::vector<std::string> csv = Lines(csvText.str());
 
@@ -119,12 +127,13 @@ TEST(MeasureColorShifts, AColourWithAMissingOrInvalidKeyIsNoMeasurement)
         const TColorShift& shift = shifts[static_cast<std::size_t>(pairIndex * AngleCount + angleIndex)];
         EXPECT_EQ(shift.Missing, row.missing) << row.pair;
         EXPECT_TRUE(!row.missing || !shift.DeltaUV) << row.pair << ": no chromaticity difference where nothing was measured";
-        const std::size_t line = 1 + static_cast<std::size_t>(pairIndex * (AngleCount + 1) + angleIndex);
+        const std::size_t line = 1 + static_cast<std::size_t>(pairIndex * (AngleCount + 2) + angleIndex);
         EXPECT_TRUE(table.at(line).starts_with(row.tableRow)) << row.pair << "\n" << table.at(line);
         EXPECT_TRUE(csv.at(1 + static_cast<std::size_t>(pairIndex * AngleCount + angleIndex)).starts_with(row.csvRow)) << row.pair;
     }
     EXPECT_EQ(table.back(), "missing: a key this colour needs is missing or invalid; Measured is what the window shows, 200 for that key.");
-    EXPECT_EQ(table.size(), 1u + 48u + 5u + 2u) << "the note once, after a blank line";
+    EXPECT_EQ(table.size(), 1u + 48u + 6u + 5u + 2u) << "the note once, after a blank line";
+    EXPECT_EQ(table.at(9), "  widest angle within ΔE00 3.50: 0 degrees, within Δu'v' 0.0100: 0 degrees") << "yellow-green stops before B 50, invalid at 10";
 }
 
 TEST(MeasureColorShifts, AFileThatCannotBeReadIsMissingEverywhere)
@@ -138,7 +147,7 @@ TEST(WriteColorShiftCsv, OneHeaderAndOneRowPerPairAndAngle)
 {
     const TSrgbColorimetry colorimetry;
     std::ostringstream out;
-    WriteColorShiftCsv(out, MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry));
+    WriteColorShiftCsv(out, One(MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry)));
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 49u);
     EXPECT_EQ(lines[0], "pair,angle,nominal_r,nominal_g,nominal_b,measured_r,measured_g,measured_b,delta_e00,delta_uv");
@@ -150,11 +159,74 @@ TEST(WriteColorShiftTable, AlignsOneLinePerPairAndAngle)
 {
     const TSrgbColorimetry colorimetry;
     std::ostringstream out;
-    WriteColorShiftTable(out, MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry));
+    WriteColorShiftTable(out, One(MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry)), DefaultVerdictLimits);
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 1u + 48u + 5u); // the header, the rows, a blank line between pairs
+    ASSERT_EQ(lines.size(), 1u + 48u + 6u + 5u); // the header, the rows, a verdict under each pair, a blank line between pairs
     EXPECT_EQ(lines[0], "Pair          Angle  Nominal      Measured        ΔE00    Δu'v'");
     EXPECT_EQ(lines[1], "yellow-green      0  150 255  50  150 255  50     0.00   0.0000");
+}
+
+// Two and three files side by side: each file's columns under its name, the nominal colour once,
+// a verdict line per file under each pair.
+struct ComparisonRow {
+    const char* name;
+    std::vector<std::string> samples;
+};
+
+TEST(WriteColorShiftTable, SeveralFilesStandSideBySide)
+{
+    const TSrgbColorimetry colorimetry;
+    const std::vector<ComparisonRow> rows = {
+        {"two files", {"samples/ips.ini", "samples/va.ini"}},
+        {"three files", {"samples/ips.ini", "samples/va.ini", "Vastrel.ini"}},
+    };
+    for (const ComparisonRow& row : rows) {
+        std::vector<TReportedFile> files;
+        for (const std::string& sample : row.samples) files.push_back({sample, MeasureColorShifts(DataDir + "/" + sample, colorimetry)});
+        std::ostringstream out;
+        WriteColorShiftTable(out, files, DefaultVerdictLimits);
+        const std::vector<std::string> lines = Lines(out.str());
+        const std::size_t count = files.size();
+        ASSERT_EQ(lines.size(), 2u + 48u + 6u * count + 5u) << row.name;
+        std::string names = std::string(32, ' ');
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string name = row.samples[i];
+            if (i + 1 < count) name.resize(29, ' ');
+            names += "  " + name;
+        }
+        EXPECT_EQ(lines[0], names) << row.name;
+        std::string header = "Pair          Angle  Nominal    ";
+        for (std::size_t i = 0; i < count; ++i) header += "  Measured        ΔE00    Δu'v'";
+        EXPECT_EQ(lines[1], header) << row.name;
+        for (int pair = 0; pair < PairCount; ++pair) {
+            for (int angle = 0; angle < AngleCount; ++angle) {
+                const std::string& line = lines.at(2 + static_cast<std::size_t>(pair) * (AngleCount + 1 + count) + static_cast<std::size_t>(angle));
+                EXPECT_TRUE(line.starts_with(PairLabel(pair))) << row.name << ": " << line;
+                for (const TReportedFile& file : files) {
+                    const TColorShift& shift = file.Shifts[static_cast<std::size_t>(pair * AngleCount + angle)];
+                    char measured[40];
+                    std::snprintf(measured, sizeof measured, "  %3d %3d %3d  %7.2f", int{GetRValue(shift.Measured)}, int{GetGValue(shift.Measured)},
+                                  int{GetBValue(shift.Measured)}, shift.DeltaE00);
+                    EXPECT_NE(line.find(measured), std::string::npos) << row.name << ": " << file.Name << " in " << line;
+                }
+            }
+            const std::string& firstVerdict = lines.at(2 + static_cast<std::size_t>(pair) * (AngleCount + 1 + count) + AngleCount);
+            EXPECT_TRUE(firstVerdict.starts_with("  " + row.samples[0] + ": widest angle within ΔE00 3.50: ")) << row.name << ": " << firstVerdict;
+        }
+    }
+}
+
+TEST(WriteColorShiftCsv, SeveralFilesLeadEachRowWithTheFile)
+{
+    const TSrgbColorimetry colorimetry;
+    const std::vector<TColorShift> shifts = MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry);
+    std::ostringstream out;
+    WriteColorShiftCsv(out, {{"ips.ini", shifts}, {"my, \"best\" display.ini", shifts}});
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 1u + 96u);
+    EXPECT_EQ(lines[0], "file,pair,angle,nominal_r,nominal_g,nominal_b,measured_r,measured_g,measured_b,delta_e00,delta_uv");
+    EXPECT_EQ(lines[1], "ips.ini,yellow-green,0,150,255,50,150,255,50,0.0000,0.000000");
+    EXPECT_EQ(lines[49], "\"my, \"\"best\"\" display.ini\",yellow-green,0,150,255,50,150,255,50,0.0000,0.000000");
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST(VastrelToolCommandLine, ReportWritesATableCsvAndAPicture)
 TEST(VastrelToolCommandLine, ReportPointsToCheckWhenValuesWereSubstituted)
 {
     const ToolRun run = RunTool({"report", EveryProblem});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1) << "done, with colours missing";
     EXPECT_TRUE(Text(run.err).contains("'vastrel-tool check' lists them")) << Text(run.err).toStdString();
     EXPECT_TRUE(Text(run.out).contains("yellow-green      0  150 255  50  200 255 200"));
 }
@@ -221,18 +221,20 @@ TEST(VastrelToolCommandLine, NoCommandWritesOverAFileWithoutForce)
     const std::vector<OutputRow> rows = {
         {"render", {"render", "--size", "20x10", "--ini", ini}, "-o"},
         {"report", {"report", ini, "--csv"}, "--png"},
+        {"report", {"report", ini, "--csv"}, "--html"},
         {"target", {"target"}, ""},
         {"fill", {"fill", "--reading", QString::fromStdString("0=" + zero)}, "-o"},
     };
     for (const OutputRow& row : rows) {
-        const std::string output = dir.Path(row.command.toStdString() + " Δ ä.out");
+        const std::string name = (row.command + row.outputOption).toStdString() + " Δ ä.out";
+        const std::string output = dir.Path(name);
         const QStringList arguments = row.arguments + (row.outputOption.isEmpty() ? QStringList() : QStringList{row.outputOption})
                                       + QStringList{QString::fromStdString(output)};
         const ToolRun made = RunTool(arguments);
         EXPECT_LE(made.exitCode, 1) << row.command.toStdString() << ": " << Text(made.err).toStdString();
         ASSERT_TRUE(std::filesystem::exists(output)) << row.command.toStdString();
 
-        dir.Write(row.command.toStdString() + " Δ ä.out", "mine");
+        dir.Write(name, "mine");
         const ToolRun refused = RunTool(arguments);
         EXPECT_EQ(refused.exitCode, 2) << row.command.toStdString();
         EXPECT_EQ(Text(refused.err), "vastrel-tool " + row.command + ": " + QString::fromStdString(output) +

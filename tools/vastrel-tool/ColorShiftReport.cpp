@@ -2,24 +2,13 @@
 
 #include "picture/GradationLevels.h"
 #include "tools/vastrel-tool/MeasurementCheck.h"
+#include "tools/vastrel-tool/ReportFormat.h"
+#include "tools/vastrel-tool/ReportedFile.h"
+#include "tools/vastrel-tool/ViewingAngleVerdict.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-template <class... Values>
-std::string Printed(const char* format, Values... values)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
-std::string Channels(TColor color, const char* format)
-{
-    return Printed(format, int{GetRValue(color)}, int{GetGValue(color)}, int{GetBValue(color)});
-}
 
 // Whether any key the pair takes its colour from at the angle is missing or invalid: the window
 // shows 200 there. A file the check cannot read gives 200 everywhere.
@@ -67,30 +56,76 @@ std::string PairLabel(int pairIndex)
     return name.substr(name.find_first_not_of(' '));
 }
 
-void WriteColorShiftTable(std::ostream& out, const std::vector<TColorShift>& shifts)
+namespace {
+
+std::string Padded(std::string text, std::size_t width)
 {
-    out << "Pair          Angle  Nominal      Measured        ΔE00    Δu'v'\n";
-    for (const TColorShift& shift : shifts) {
-        if (shift.AngleIndex == 0 && shift.PairIndex > 0) out << "\n";
-        std::string pair = PairLabel(shift.PairIndex);
-        pair.resize(12, ' ');
-        out << pair << Printed("%7d", AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]) << "  "
-            << Channels(shift.Nominal, "%3d %3d %3d") << "  " << Channels(shift.Measured, "%3d %3d %3d") << "  ";
-        if (shift.Missing) out << "missing  missing";
-        else out << Printed("%7.2f", shift.DeltaE00) << "  " << (shift.DeltaUV ? Printed("%7.4f", *shift.DeltaUV) : "    n/a");
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+std::string WidestText(const std::optional<int>& degrees)
+{
+    return degrees ? std::to_string(*degrees) + " degrees" : "none";
+}
+
+std::string VerdictLine(const TPairVerdict& verdict, const TVerdictLimits& limits)
+{
+    return "widest angle within ΔE00 " + DeltaE00Limit(limits.DeltaE00) + ": " + WidestText(verdict.WidestByDeltaE00) + ", within Δu'v' " +
+           DeltaUVLimit(limits.DeltaUV) + ": " + WidestText(verdict.WidestByDeltaUV);
+}
+
+// Measured, ΔE00 and Δu'v' of one file at one pair and angle: 29 columns.
+std::string MeasuredColumns(const TColorShift& shift)
+{
+    std::string text = Channels(shift.Measured, "%3d %3d %3d") + "  ";
+    if (shift.Missing) return text + "missing  missing";
+    return text + Printed("%7.2f", shift.DeltaE00) + "  " + (shift.DeltaUV ? Printed("%7.4f", *shift.DeltaUV) : "    n/a");
+}
+
+} // namespace
+
+void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
+{
+    constexpr std::size_t FileColumns = 29;
+    const bool several = files.size() > 1;
+    if (several) {
+        out << std::string(32, ' ');
+        for (std::size_t i = 0; i < files.size(); ++i) out << "  " << (i + 1 < files.size() ? Padded(files[i].Name, FileColumns) : files[i].Name);
         out << "\n";
     }
-    if (std::ranges::any_of(shifts, &TColorShift::Missing))
+    out << "Pair          Angle  Nominal    ";
+    for (std::size_t i = 0; i < files.size(); ++i) out << "  Measured        ΔE00    Δu'v'";
+    out << "\n";
+
+    std::vector<std::vector<TPairVerdict>> verdicts;
+    for (const TReportedFile& file : files) verdicts.push_back(JudgeViewingAngles(file.Shifts, limits));
+    for (int pair = 0; pair < PairCount; ++pair) {
+        if (pair > 0) out << "\n";
+        for (int angle = 0; angle < AngleCount; ++angle) {
+            const std::size_t index = static_cast<std::size_t>(pair * AngleCount + angle);
+            out << Padded(PairLabel(pair), 12) << Printed("%7d", AngleDegrees[static_cast<std::size_t>(angle)]) << "  "
+                << Channels(ColorPairs[static_cast<std::size_t>(pair)].Nominal, "%3d %3d %3d");
+            for (const TReportedFile& file : files) out << "  " << MeasuredColumns(file.Shifts.at(index));
+            out << "\n";
+        }
+        for (std::size_t i = 0; i < files.size(); ++i)
+            out << "  " << (several ? files[i].Name + ": " : "") << VerdictLine(verdicts[i][static_cast<std::size_t>(pair)], limits) << "\n";
+    }
+    if (std::ranges::any_of(files, [](const TReportedFile& file) { return std::ranges::any_of(file.Shifts, &TColorShift::Missing); }))
         out << "\nmissing: a key this colour needs is missing or invalid; Measured is what the window shows, 200 for that key.\n";
 }
 
-void WriteColorShiftCsv(std::ostream& out, const std::vector<TColorShift>& shifts)
+void WriteColorShiftCsv(std::ostream& out, const std::vector<TReportedFile>& files)
 {
-    out << "pair,angle,nominal_r,nominal_g,nominal_b,measured_r,measured_g,measured_b,delta_e00,delta_uv\n";
-    for (const TColorShift& shift : shifts) {
-        out << PairLabel(shift.PairIndex) << "," << AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)] << ","
-            << Channels(shift.Nominal, "%d,%d,%d") << "," << Channels(shift.Measured, "%d,%d,%d") << ","
-            << (shift.Missing ? "" : Printed("%.4f", shift.DeltaE00)) << "," << (shift.DeltaUV ? Printed("%.6f", *shift.DeltaUV) : "")
-            << "\n";
+    const bool several = files.size() > 1;
+    out << (several ? "file," : "") << "pair,angle,nominal_r,nominal_g,nominal_b,measured_r,measured_g,measured_b,delta_e00,delta_uv\n";
+    for (const TReportedFile& file : files) {
+        for (const TColorShift& shift : file.Shifts) {
+            out << (several ? CsvField(file.Name) + "," : "") << PairLabel(shift.PairIndex) << ","
+                << AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)] << "," << Channels(shift.Nominal, "%d,%d,%d") << ","
+                << Channels(shift.Measured, "%d,%d,%d") << "," << (shift.Missing ? "" : Printed("%.4f", shift.DeltaE00)) << ","
+                << (shift.DeltaUV ? Printed("%.6f", *shift.DeltaUV) : "") << "\n";
+        }
     }
 }

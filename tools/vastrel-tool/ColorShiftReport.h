@@ -26,7 +26,14 @@ std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgb
 // A pair's name without the selector's leading blank: "yellow-green".
 std::string PairLabel(int pairIndex);
 
-// Missing colours read "missing" where the differences stand, with a note under the table.
-void WriteColorShiftTable(std::ostream& out, const std::vector<TColorShift>& shifts);
-// Missing colours leave delta_e00 and delta_uv empty.
-void WriteColorShiftCsv(std::ostream& out, const std::vector<TColorShift>& shifts);
+struct TReportedFile;
+struct TVerdictLimits;
+
+// Pair by pair and angle by angle, every file's measured colour and differences side by side,
+// each file's columns headed by its name (one file: no heading); under each pair how far it can be
+// looked at within the limits, per file. Missing colours read "missing" where the differences
+// stand, with a note under the table.
+void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& files, const TVerdictLimits& limits);
+// One row per file, pair and angle, led by the file's name when there are several. Missing colours
+// leave delta_e00 and delta_uv empty.
+void WriteColorShiftCsv(std::ostream& out, const std::vector<TReportedFile>& files);

@@ -13,6 +13,13 @@ struct TVerdictLimits {
     double DeltaUV = 0;
 };
 
+// ΔE00 3.5: the tolerance ISO 12647-2:2013 sets for printed cyan, magenta and yellow solids against
+// their aims, the ΔE00 tolerance of a colour-critical practice that could be traced; no display
+// standard found states one for the viewing angle.
+// Δu'v' 0.01: the radius ISO 12646 (displays for colour proofing) allows the chromaticity of a
+// neutral image to wander over the screen from its centre.
+constexpr TVerdictLimits DefaultVerdictLimits{3.5, 0.01};
+
 struct TPairVerdict {
     int PairIndex = 0;
     // The widest angle in degrees, or none when 0 degrees already fails. The first angle that
