@@ -50,6 +50,11 @@ elseif(CASE STREQUAL "report-csv")
   tool(0 report.csv report --csv Vastrel.ini)
   same(report.csv report.csv)
 
+elseif(CASE STREQUAL "summary-csv")
+  file(COPY ${SOURCE}/data/samples/ips.ini ${SOURCE}/data/samples/va.ini DESTINATION ${WORK})
+  tool(0 samples-summary.csv report ips.ini va.ini --summary --csv)
+  same(samples-summary.csv samples-summary.csv)
+
 elseif(CASE STREQUAL "non-ascii-names")
   # Names no single-byte code page holds, in the readings, the measurement file, the picture and
   # the folder around them.
@@ -61,7 +66,8 @@ elseif(CASE STREQUAL "non-ascii-names")
   same("${folder}/Ωmega.ini" non-ascii.ini)
   tool(1 check.txt check "${folder}/Ωmega.ini")
   same(check.txt non-ascii-check.txt)
-  tool(0 report.csv report --csv --png "${folder}/Bild ö.png" "${folder}/Ωmega.ini")
+  # Six angles have no readings: the report says so with the status 1.
+  tool(1 report.csv report --csv --png "${folder}/Bild ö.png" "${folder}/Ωmega.ini")
   file(READ "${WORK}/${folder}/Bild ö.png" signature LIMIT 4 HEX)
   if(NOT signature STREQUAL "89504e47")
     message(FATAL_ERROR "${folder}/Bild ö.png is no PNG file")
