@@ -1,9 +1,11 @@
-# Makes the form's code from FORM with the generator and compiles it against HEADER's class:
+# Makes the form's code from FORM with the generator and compiles it against HEADER's class, both
+# paths under the source tree SOURCE:
 #   cmake -DPYTHON=... -DFORMGEN=... -DCXX=... -DSOURCE=... -DFORM=... -DHEADER=... -DWORK=... -P BuildForm.cmake
-# Fails when the generator refuses the description or the code does not compile, with their messages.
+# Fails when the generator refuses the description or the header, or the code does not compile,
+# with their messages.
 get_filename_component(name ${FORM} NAME_WE)
 set(code ${WORK}/${name}.form.cpp)
-execute_process(COMMAND ${PYTHON} ${FORMGEN} ${FORM} ${HEADER} ${code} RESULT_VARIABLE generated ERROR_VARIABLE message)
+execute_process(COMMAND ${PYTHON} ${FORMGEN} ${SOURCE} ${FORM} ${HEADER} ${code} RESULT_VARIABLE generated ERROR_VARIABLE message)
 if(NOT generated EQUAL 0)
   # Printed as it is: CMake wraps an error's text, which would split the words callers look for.
   message(NOTICE "the generator refused ${FORM}: ${message}")

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Turns a form description (a Qt Designer .ui file) into the form's constructor in C++.
 
-    formgen.py Main.ui main/Main.h Main.form.cpp
+    formgen.py SOURCE_DIR main/Main.ui main/Main.h Main.form.cpp
+
+(the description and the form's header as paths under the source tree, the header also as the
+form's code includes it).
 
 The description holds every control with its place, size, caption, items, font, colour and
 picture, the main menu, and which handler each event calls. The constructor made from it builds
@@ -9,6 +12,11 @@ all of that through the window layer's neutral classes, whatever backend shows t
 made with the form as its owner, given its parent, then its properties in the order written (a
 radio group's items before its selected item), the menu, and last the event bindings, which name
 the form's member functions so that a handler that does not exist does not build.
+
+The form's header must match the description: every control member it declares is one the
+description makes (a member left out would stay an uninitialised pointer), every control the
+description makes has its member, and every handler it declares is bound to an event, by the
+description or by the header itself (form_header.py says what counts as which).
 
 The form's geometry is its designed place (x, y) and client size below the menu bar (width,
 height). A plain QWidget that Designer puts into a main window is its client area, not a control.
@@ -20,9 +28,12 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from embed import picture_resource, write_if_changed
+from form_header import HeaderError, read_form_header
 
 # Designer's class of each menu element, and the window layer's.
 MENU_CLASSES = {"QMenuBar": "TMainMenu", "QMenu": "TMenuItem"}
+# The window layer's controls that a description places, besides the classes it names itself.
+DESCRIBED_CONTROLS = {"TPanel", "TGroupBox", "TRadioGroup", "TImage", *MENU_CLASSES.values()}
 # Signals as Designer knows them, by the event of the window layer they stand for.
 SIGNALS = {"OnCreate(TObject*)": "OnCreate", "OnResize(TObject*)": "OnResize",
            "OnClick(TObject*)": "OnClick", "triggered()": "OnClick"}
@@ -63,6 +74,8 @@ def shortcut(text: str) -> str:
 class FormWriter:
     def __init__(self, ui_path: Path):
         self.ui_path = ui_path
+        self.controls = []
+        self.bound_handlers = set()
         self.root = ElementTree.parse(ui_path).getroot()
         self.form_class = child_text(self.root, "class")
         self.headers = {"vcl/Forms.h"}
@@ -73,6 +86,11 @@ class FormWriter:
 
     def emit(self, line: str) -> None:
         self.lines.append("    " + line)
+
+    def make_control(self, name: str, cls: str) -> None:
+        self.controls.append(name)
+        self.emit(f"{name} = new {cls}(this);")
+        self.emit(f'{name}->SetName("{name}");')
 
     def write(self, header: str) -> str:
         form = self.root.find("widget")
@@ -103,8 +121,7 @@ class FormWriter:
             if cls not in self.custom_headers:
                 raise FormError(f"{name}: {cls} is no control of the window layer")
             self.headers.add(self.custom_headers[cls])
-            self.emit(f"{name} = new {cls}(this);")
-            self.emit(f'{name}->SetName("{name}");')
+            self.make_control(name, cls)
             self.emit(f"{name}->SetParent({parent_name});")
             self.properties(widget, f"{name}->")
             self.children(widget, name)
@@ -172,16 +189,14 @@ class FormWriter:
     def menu_bar(self, bar, actions) -> None:
         self.headers.add("vcl/Menus.h")
         name = bar.get("name")
-        self.emit(f"{name} = new TMainMenu(this);")
-        self.emit(f'{name}->SetName("{name}");')
+        self.make_control(name, "TMainMenu")
         menus = {menu.get("name"): menu for menu in bar.findall("widget[@class='QMenu']")}
         for entry in bar.findall("addaction"):
             self.menu_item(entry.get("name"), name, menus, actions)
         self.emit(f"SetMenu({name});")
 
     def menu_item(self, name: str, parent: str, menus, actions) -> None:
-        self.emit(f"{name} = new TMenuItem(this);")
-        self.emit(f'{name}->SetName("{name}");')
+        self.make_control(name, "TMenuItem")
         if name in menus:
             title = child_text(menus[name], "property[@name='title']/string")
             self.emit(f"{name}->SetCaption({cpp_string(title)});")
@@ -209,19 +224,43 @@ class FormWriter:
             if signal not in SIGNALS:
                 raise FormError(f"{sender}: signal {signal} is no event of the window layer")
             handler = slot.split("(")[0]
+            self.bound_handlers.add(handler)
             event = SIGNALS[signal] if sender == self.form_class else f"{sender}->{SIGNALS[signal]}"
             self.emit(f"{event}.Bind(this, &{self.form_class}::{handler});")
 
+    def header_mismatches(self, ui_name: str, header_name: str, header_text: str) -> list[str]:
+        """What the form's header declares that the description does not make, and the reverse."""
+        form_class = self.root.find("widget").get("class")
+        control_classes = DESCRIBED_CONTROLS | (self.custom_headers.keys() - {form_class})
+        header = read_form_header(header_text, self.form_class, control_classes)
+        bound = self.bound_handlers | header.bound_here
+        return ([f"{header_name} declares control {name}, which {ui_name} does not describe"
+                 for name in header.controls if name not in self.controls] +
+                [f"{ui_name} describes control {name}, which {header_name} does not declare"
+                 for name in self.controls if name not in header.controls] +
+                [f"{header_name} declares handler {name}, which {ui_name} binds to no event"
+                 for name in header.handlers if name not in bound])
+
 
 def main() -> int:
-    if len(sys.argv) != 4:
-        print("usage: formgen.py FORM.ui FORM_HEADER OUTPUT.cpp", file=sys.stderr)
+    if len(sys.argv) != 5:
+        print("usage: formgen.py SOURCE_DIR FORM.ui FORM_HEADER OUTPUT.cpp", file=sys.stderr)
         return 2
-    ui_path, header, output = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
+    source, ui_name, header, output = Path(sys.argv[1]), sys.argv[2], sys.argv[3], Path(sys.argv[4])
+    ui_path = source / ui_name
     try:
-        text = FormWriter(ui_path).write(header)
+        writer = FormWriter(ui_path)
+        text = writer.write(header)
     except (FormError, ElementTree.ParseError) as error:
         print(f"{ui_path}: {error}", file=sys.stderr)
+        return 1
+    try:
+        mismatches = writer.header_mismatches(ui_name, header, (source / header).read_text(encoding="utf-8"))
+    except (HeaderError, OSError) as error:
+        mismatches = [f"{header}: {error}"]
+    for mismatch in mismatches:
+        print(f"formgen: {mismatch}", file=sys.stderr)
+    if mismatches:
         return 1
     write_if_changed(output, text)
     return 0
