@@ -8,5 +8,5 @@ public:
     TForm2();
 
     void FormCreate(TObject* Sender);
-    void FormResize(TObject* Sender);
+    void FormResize(TObject*);
 };
