@@ -5,8 +5,8 @@
 
 TColor DrawPicture(TImage& image, const TMeasuredSelection& selection, const TReadoutPanels& readouts)
 {
-    // The file is read before anything is drawn: a kernel call costs the drawing after it its warm
-    // address translations, which the large fills of the white picture feel least.
+    // The file is read before anything is drawn, so that the address translations its system calls
+    // may flush are warmed again by the plain white fill rather than by the detailed drawing.
     const TColor color = MeasuredSelectionColor(selection);
     const TRingGeometry geometry = DrawHueRing(image);
     ShowMeasuredColor(image.Canvas(), geometry, color, readouts);

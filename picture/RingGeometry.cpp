@@ -22,7 +22,7 @@ constexpr Extended SwatchStep = 3.14159265358979323846264338327950288L / 6; // p
 
 // Round to the nearest integer, a tie going to the even neighbour. rintl rounds in the current
 // mode, which is the default, to nearest even; unlike nearbyintl it need not save and restore the
-// floating-point environment, which cost more than the rest of a swatch's arithmetic.
+// floating-point environment, which costs more than the rest of a swatch's arithmetic.
 std::int32_t RoundHalfEven(Extended value)
 {
     return static_cast<std::int32_t>(std::rintl(value));

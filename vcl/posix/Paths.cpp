@@ -25,9 +25,9 @@ std::string ReadExecutableLink()
 
 std::string ExeFileName()
 {
-    // The path the program was started from, kept as Windows' loader keeps a module's name: the
-    // picture asks at every redraw, and each kernel call costs the drawing after it its warm
-    // address translations.
+    // The path the program was started from, read once and kept, as Windows' loader keeps a
+    // module's name: the picture asks at every redraw, and a system call there would slow the
+    // drawing after it.
     static const std::string path = ReadExecutableLink();
     return path;
 }

@@ -1,6 +1,6 @@
-// The picture draws the same few numbers at every redraw, in the same font and colours. Laying
-// out and shaping them was half of a small redraw, and blending their glyphs most of what was left
-// of the text; both are done once and kept.
+// The picture draws the same few numbers at every redraw, in the same font and colours, so each is
+// laid out and shaped once, and its glyphs blended once per pair of colours, and kept: those are
+// the costly parts of drawing a text, and their results never change.
 #pragma once
 
 #include <QFont>
@@ -27,8 +27,8 @@ struct ShapedText {
     int Ascent;
 
     // The text's cell, Advance x Height pixels, filled with the background and the glyphs drawn
-    // over it in the ink, as drawing it there would leave it; null until the text has been drawn
-    // in these colours before, and for good when a glyph's ink reaches outside the cell (it would
+    // over it in the ink, as drawing it there would leave it; null until the text has once been
+    // drawn in these colours, and for good when a glyph's ink reaches outside the cell (it would
     // blend with what lies around the cell, which differs from one place to the next).
     const QImage* FinishedCell(QRgb ink, QRgb background) const;
 
