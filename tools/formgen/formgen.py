@@ -230,8 +230,8 @@ class FormWriter:
 
     def header_mismatches(self, ui_name: str, header_name: str, header_text: str) -> list[str]:
         """What the form's header declares that the description does not make, and the reverse."""
-        form_class = self.root.find("widget").get("class")
-        control_classes = DESCRIBED_CONTROLS | (self.custom_headers.keys() - {form_class})
+        form_widget_class = self.root.find("widget").get("class")
+        control_classes = DESCRIBED_CONTROLS | (self.custom_headers.keys() - {form_widget_class})
         header = read_form_header(header_text, self.form_class, control_classes)
         bound = self.bound_handlers | header.bound_here
         return ([f"{header_name} declares control {name}, which {ui_name} does not describe"
