@@ -3,6 +3,8 @@
 #include "vcl/Menus.h"
 #include "vcl/Peers.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 TApplication* Application = nullptr;
@@ -71,7 +73,23 @@ void TForm::Resized()
 
 void TForm::Resize()
 {
+    densityOfLastResize_ = formPeer_->Density();
     OnResize(this);
+}
+
+void TForm::DensityChanged()
+{
+    if (created_ && formPeer_->Density() != densityOfLastResize_) Resize();
+}
+
+void TForm::Painted()
+{
+    if (Application) Application->FormPainted(*this);
+}
+
+void TForm::Closed()
+{
+    if (Application) Application->FormClosed(*this);
 }
 
 void TForm::Show()
@@ -127,7 +145,21 @@ void TApplication::Adopt(TForm* form)
 int TApplication::Run()
 {
     if (!mainForm_) return 0;
+    const char* quit = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
+    quitAfterFirstPaint_ = quit && std::strcmp(quit, "1") == 0;
     return peer_->Run(*mainForm_);
+}
+
+void TApplication::FormPainted(const TForm& form)
+{
+    if (!quitAfterFirstPaint_ || &form != mainForm_) return;
+    quitAfterFirstPaint_ = false;
+    peer_->QuitAfterPaint(form);
+}
+
+void TApplication::FormClosed(const TForm& form)
+{
+    if (&form == mainForm_) peer_->Quit();
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -68,6 +68,15 @@ public:
     // are worked out, the aligned controls follow, then OnResize is raised (not while the
     // description loads).
     void Resized();
+    // The backend reports that the window's screen has another pixel density, once the window has
+    // taken its size there. What is drawn in screen pixels must be drawn again, so OnResize is
+    // raised unless it last ran at this density (a change of the layout's size raised it already).
+    void DensityChanged();
+    // The backend reports that the window, or a control in it, has been painted.
+    void Painted();
+    // The backend reports that the window was closed (by the user or by Close); closing the main
+    // form ends the application.
+    void Closed();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
@@ -77,6 +86,7 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     bool scaled_ = true;
     bool created_ = false;
+    double densityOfLastResize_ = 0; // the screen's density when OnResize last ran
     std::string caption_;
     TMainMenu* menu_ = nullptr;
 };
@@ -129,10 +139,14 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
 private:
+    friend class TForm;
     void Adopt(TForm* form);
+    void FormPainted(const TForm& form);
+    void FormClosed(const TForm& form);
 
     std::unique_ptr<TApplicationPeer> peer_;
     TForm* mainForm_ = nullptr;
+    bool quitAfterFirstPaint_ = false; // until the main form's first paint, when asked for
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

@@ -54,6 +54,13 @@ TSize TImage::DeviceSize() const
     return {CoveringPixels(Width(), ratio), CoveringPixels(Height(), ratio)};
 }
 
+void TImage::Painting()
+{
+    if (picture_ == decodedPicture_) return;
+    decodedPicture_ = picture_;
+    imagePeer_->DecodePicture(picture_);
+}
+
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {

@@ -40,9 +40,14 @@ public:
     // control touches, wherever a fractional ratio puts its edges.
     TSize DeviceSize() const;
 
+    // The backend reports that it is about to paint. The designed picture is decoded then, when
+    // first shown, not when the form is made.
+    void Painting();
+
 private:
     TImagePeer* imagePeer_;
     const TPictureResource* picture_ = nullptr;
+    const TPictureResource* decodedPicture_ = nullptr; // the one the peer holds decoded
     TBitmap bitmap_;
     TBitmap spare_; // the last drawn bitmap, from its clearing to the next drawing
     double bitmapRatio_ = 1;

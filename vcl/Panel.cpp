@@ -32,8 +32,21 @@ void TPanel::SetCaption(const std::string& caption)
     Peer().Invalidate();
 }
 
+std::vector<TPanel::TBevelRing> TPanel::Bevels() const
+{
+    std::vector<TBevelRing> rings;
+    int inset = 0;
+    for (TBevelCut cut : {bevelOuter_, bevelInner_}) {
+        if (cut == TBevelCut::bvNone) continue;
+        rings.push_back({cut, inset, bevelWidth_});
+        inset += bevelWidth_;
+    }
+    return rings;
+}
+
 TRect TPanel::AlignRect() const
 {
-    const int e = (bevelOuter_ != TBevelCut::bvNone ? bevelWidth_ : 0) + (bevelInner_ != TBevelCut::bvNone ? bevelWidth_ : 0);
+    int e = 0;
+    for (const TBevelRing& ring : Bevels()) e += ring.Width;
     return {e, e, Width() - e, Height() - e};
 }

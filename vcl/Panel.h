@@ -4,6 +4,7 @@
 #include "vcl/Controls.h"
 
 #include <string>
+#include <vector>
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
@@ -20,6 +21,17 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+
+    // One bevel as drawn: its cut, and where it lies: Inset layout pixels inside the panel's edge,
+    // Width layout pixels wide.
+    struct TBevelRing {
+        TBevelCut Cut;
+        int Inset;
+        int Width;
+    };
+    // The bevels from the outside in, the outer one and then the inner one, each BevelWidth wide;
+    // a cut of bvNone takes no room.
+    std::vector<TBevelRing> Bevels() const;
 
     // Inside the bevels.
     TRect AlignRect() const override;

@@ -1,7 +1,10 @@
-// What a backend implements: one peer per control that creates the toolkit's widget, places and
-// shows it, paints it from the control's state and reports the user's input back to the control.
-// The neutral classes call these operations and nothing else of the toolkit; each backend defines
-// the CreatePeer functions (vcl/<backend>/<Concept>.cpp).
+// What a backend implements for the controls: one peer per control that creates the toolkit's
+// widget, places and shows it, paints it from the control's state and reports back to the control
+// the user's input and what happened to the window (a new size or pixel density, a paint, a close),
+// for the neutral class to apply its rules to. The controls reach the toolkit through these
+// operations only; each backend defines the CreatePeer functions (vcl/<backend>/<Concept>.cpp).
+// The other seams a backend supplies (the canvas and its bitmaps, the file watch, the shell...) are
+// listed in docs/window-layer.md.
 #pragma once
 
 #include "vcl/Types.h"
@@ -17,6 +20,7 @@ class TImage;
 class TLabel;
 class TPanel;
 class TRadioGroup;
+struct TPictureResource;
 class TWinControl;
 
 class TControlPeer {
@@ -42,6 +46,8 @@ public:
     virtual TSize ClientSize() const = 0;
     // The outer window's place and size on the screen.
     virtual TRect WindowBounds() const = 0;
+    // The pixel density of the window's screen: its pixels per pixel of a screen at 96 per inch.
+    virtual double Density() const = 0;
     virtual bool Showing() const = 0;
     virtual void Show() = 0;
     virtual void Close() = 0;
@@ -70,6 +76,8 @@ class TImagePeer : public TControlPeer {
 public:
     // Screen pixels per layout pixel where the widget is shown.
     virtual double PixelRatio() const = 0;
+    // Decodes the designed picture for the paints to come, or lets the decoded one go (nullptr).
+    virtual void DecodePicture(const TPictureResource* picture) = 0;
 };
 
 class TApplicationPeer {
@@ -80,6 +88,10 @@ public:
     // Shows the main form through TForm::Show (which works out its controls' due sizes first) and
     // dispatches events until it closes; returns the exit code.
     virtual int Run(TForm& mainForm) = 0;
+    // Ends the event loop Run dispatches in, once the event under way is handled.
+    virtual void Quit() = 0;
+    // Ends the event loop once the paint under way is done and the rest of the form is painted.
+    virtual void QuitAfterPaint(const TForm& form) = 0;
     // The platform's standard error box.
     virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
 };

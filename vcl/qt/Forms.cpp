@@ -3,7 +3,6 @@
 #include "vcl/Menus.h"
 #include "vcl/qt/IconOnDemand.h"
 #include "vcl/qt/Menus.h"
-#include "vcl/qt/QtAccess.h"
 #include "vcl/qt/QtPeer.h"
 
 #include <QApplication>
@@ -16,8 +15,6 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -34,13 +31,7 @@ bool MayChangeDensity(const QEvent& event)
 
 class QtForm final : public QMainWindow, public TFormPeer, public TQtControl {
 public:
-    explicit QtForm(TForm& form) : form_(form)
-    {
-        setCentralWidget(new QWidget);
-        // On another screen the layout keeps its size, so a redraw is due only when the density
-        // differs from the one the last redraw was made for.
-        form_.OnResize.AddListener([this](TObject*) { ratioOfLastResize_ = devicePixelRatio(); });
-    }
+    explicit QtForm(TForm& form) : form_(form) { setCentralWidget(new QWidget); }
 
     QWidget& Widget() override { return *this; }
     QWidget& ClientWidget() override { return *centralWidget(); }
@@ -83,6 +74,7 @@ public:
 
     TSize ClientSize() const override { return {centralWidget()->width(), centralWidget()->height()}; }
     TRect WindowBounds() const override { return Bounds(x(), y(), width(), height()); }
+    double Density() const override { return devicePixelRatio(); }
     bool Showing() const override { return isVisible(); }
     void Show() override { show(); }
     void Close() override { close(); }
@@ -103,9 +95,9 @@ protected:
     bool event(QEvent* event) override
     {
         const bool handled = QMainWindow::event(event);
-        // On another screen the layout keeps its size in layout pixels, so no resize event comes,
-        // but what is drawn in screen pixels must be drawn again when their density differs.
-        if (form_.Created() && MayChangeDensity(*event) && devicePixelRatio() != ratioOfLastResize_) form_.Resize();
+        // On another screen the layout keeps its size in layout pixels, so no resize event comes.
+        if (MayChangeDensity(*event)) form_.DensityChanged();
+        else if (event->type() == QEvent::Paint) form_.Painted();
         return handled;
     }
 
@@ -126,7 +118,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         QMainWindow::closeEvent(event);
-        if (Application && Application->MainForm() == &form_) QCoreApplication::quit();
+        form_.Closed();
     }
 
 private:
@@ -137,38 +129,13 @@ private:
     }
 
     TForm& form_;
-    qreal ratioOfLastResize_ = 0; // screen pixels per layout pixel when OnResize last ran
     QEventLoop* modalLoop_ = nullptr;
 };
 
-// Ends the event loop once the watched window's first paint has been handled (for start-up
-// measurements and smoke tests).
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so the paint itself and the rest of this repaint finish first.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-bool QuitAfterFirstPaintRequested()
-{
-    const char* value = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
-    return value && std::strcmp(value, "1") == 0;
-}
-
 // The platform's style, except that the menu bar's overflow button gets no icon. The menu bar
 // asks for it while it is built, and the standard icon would load Qt's icon-engine and
-// image-format plugins at start (a twentieth of the start-up work and 0.7 MB); the button
-// never shows, as every menu here fits its window's smallest width.
+// image-format plugins at start, time and memory spent on a button that never shows: every menu
+// here fits its window's smallest width.
 class TWindowStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
@@ -222,10 +189,16 @@ public:
 
     int Run(TForm& mainForm) override
     {
-        QWidget* window = QtWidget(mainForm);
-        if (QuitAfterFirstPaintRequested()) window->installEventFilter(new QuitAfterFirstPaint(window));
         mainForm.Show();
         return QApplication::exec();
+    }
+
+    void Quit() override { QCoreApplication::quit(); }
+
+    void QuitAfterPaint(const TForm&) override
+    {
+        // Queued, so the paint itself and the rest of this repaint finish first.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     }
 
     void ShowErrorBox(const std::string& title, const std::string& text) override

@@ -13,7 +13,7 @@ void QtGroupBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int frameTop = metrics.height() / 2;
+    const int frameTop = TGroupBox::FrameTop(metrics.height());
 
     // Etched: a dark line with a light one just inside and below it.
     const QRect frame(0, frameTop, width() - 1, height() - 1 - frameTop);
@@ -23,7 +23,8 @@ void QtGroupBoxWidget::paintEvent(QPaintEvent*)
     painter.drawRect(frame);
 
     if (title().isEmpty()) return;
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const TRect room = TGroupBox::CaptionRoom(metrics.horizontalAdvance(title()), metrics.height(), 1);
+    const QRect caption(room.Left, room.Top, room.Width(), room.Height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());

@@ -27,6 +27,7 @@ public:
     explicit QtImageControl(TImage& image) : TQtPeer(image), image_(image) {}
 
     double PixelRatio() const override { return devicePixelRatio(); }
+    void DecodePicture(const TPictureResource* picture) override { picture_ = picture ? IconOf(*picture) : QIcon(); }
 
     // The canvas reports each drawing operation; the whole control is repainted once for all
     // that come before the paint, so asking again meanwhile would only cost time.
@@ -41,11 +42,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         repaintAsked_ = false;
-        // The designed picture is decoded when first shown, not when the form is made.
-        if (image_.Picture() != shownPicture_) {
-            shownPicture_ = image_.Picture();
-            picture_ = shownPicture_ ? IconOf(*shownPicture_) : QIcon();
-        }
+        image_.Painting();
         QPainter painter(this);
         if (!image_.Bitmap().Empty()) {
             // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
@@ -61,7 +58,6 @@ protected:
 
 private:
     TImage& image_;
-    const TPictureResource* shownPicture_ = nullptr;
     QIcon picture_;
     bool repaintAsked_ = false; // a paint is due that shows everything drawn so far
 };

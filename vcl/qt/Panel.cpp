@@ -34,11 +34,9 @@ protected:
         painter.fillRect(rect(), QtColor(panel_.Color(), palette()));
 
         QRect r = rect();
-        const int w = panel_.BevelWidth();
-        for (TBevelCut cut : {panel_.BevelOuter(), panel_.BevelInner()}) {
-            if (cut == TBevelCut::bvNone) continue;
-            DrawBevel(painter, r, cut, w, palette());
-            r.adjust(w, w, -w, -w);
+        for (const TPanel::TBevelRing& ring : panel_.Bevels()) {
+            DrawBevel(painter, r, ring.Cut, ring.Width, palette());
+            r.adjust(ring.Width, ring.Width, -ring.Width, -ring.Width);
         }
 
         if (!panel_.Caption().empty()) {

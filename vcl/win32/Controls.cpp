@@ -1,6 +1,6 @@
-#include "vcl/win32/AnsiText.h"
-#include "vcl/win32/Win32Access.h"
 #include "vcl/win32/Win32Peer.h"
+
+#include "vcl/win32/AnsiText.h"
 
 #include <cmath>
 #include <map>
@@ -86,7 +86,7 @@ LRESULT TWin32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const HDC dc = ::BeginPaint(handle_, &paint);
         Paint(dc);
         ::EndPaint(handle_, &paint);
-        Win32Painted(handle_);
+        Painted();
         return 0;
     }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(ShownFont());
@@ -102,6 +102,23 @@ bool TWin32Control::HasFrame() const
     ::GetWindowRect(handle_, &window);
     ::GetClientRect(handle_, &client);
     return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
+TWin32Control* TWin32Control::TopLevel() const
+{
+    TWin32Control* top = handle_ ? Win32Peer(::GetAncestor(handle_, GA_ROOT)) : nullptr;
+    return top != this ? top : nullptr;
+}
+
+double TWin32Control::Scale() const
+{
+    const TWin32Control* top = TopLevel();
+    return top ? top->Scale() : 1;
+}
+
+void TWin32Control::Painted()
+{
+    if (TWin32Control* top = TopLevel()) top->Painted();
 }
 
 TWin32Control* Win32Peer(HWND window)

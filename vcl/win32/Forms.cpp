@@ -3,13 +3,11 @@
 #include "vcl/Menus.h"
 #include "vcl/win32/AnsiText.h"
 #include "vcl/win32/Menus.h"
-#include "vcl/win32/Win32Access.h"
+#include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/Win32Peer.h"
 
 #include <commctrl.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -70,6 +68,8 @@ public:
         return {r.left, r.top, r.right, r.bottom};
     }
 
+    double Density() const override { return Dpi() / DesignedPixelsPerInch; }
+
     bool Showing() const override { return ::IsWindowVisible(Handle()); }
     void Show() override { ShowAs(SW_SHOW); }
     void Close() override { ::SendMessageW(Handle(), WM_CLOSE, 0, 0); }
@@ -107,8 +107,15 @@ public:
     }
 
     // Screen pixels per layout pixel: the monitor's density for a scaled form, 1 for an unscaled one.
-    double Scale() const { return form_.Scaled() ? Dpi() / DesignedPixelsPerInch : 1; }
-    HACCEL Accelerators() const { return menuBar_ ? menuBar_->Accelerators() : nullptr; }
+    double Scale() const override { return form_.Scaled() ? Density() : 1; }
+    void Painted() override { form_.Painted(); }
+
+    bool HandleKeys(MSG& message) override
+    {
+        const HACCEL accelerators = menuBar_ ? menuBar_->Accelerators() : nullptr;
+        if (accelerators && ::TranslateAcceleratorW(Handle(), accelerators, &message)) return true;
+        return ::IsDialogMessageW(Handle(), &message);
+    }
 
     void ShowAs(int command)
     {
@@ -137,8 +144,7 @@ public:
         case WM_CLOSE:
             EnableOwner();
             ::ShowWindow(Handle(), SW_HIDE);
-            // Closing the main form ends the application; another form is only hidden.
-            if (Application && Application->MainForm() == &form_) ::PostQuitMessage(0);
+            form_.Closed();
             return 0;
         default: return TWin32Control::HandleMessage(message, wParam, lParam);
         }
@@ -184,16 +190,14 @@ private:
         form_.Resized();
     }
 
-    // On a monitor of another density the window takes the size the system suggests; every control
-    // is placed again at the new scale, and the picture is drawn again for it even when the layout's
-    // size stays.
+    // On a monitor of another density the window takes the size the system suggests and every
+    // control is placed again at the new scale.
     LRESULT DensityChanged(const RECT& suggested)
     {
         RescaleControls(form_);
-        const int tellsBefore = tells_;
         ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
-        if (tells_ == tellsBefore && form_.Created()) form_.Resize();
+        form_.DensityChanged();
         return 0;
     }
 
@@ -238,12 +242,6 @@ private:
     HWND focus_ = nullptr;
 };
 
-bool QuitAfterFirstPaintRequested()
-{
-    const char* value = std::getenv("VASTREL_QUIT_AFTER_FIRST_PAINT");
-    return value && std::strcmp(value, "1") == 0;
-}
-
 class TWin32Application final : public TApplicationPeer {
 public:
     TWin32Application()
@@ -269,6 +267,15 @@ public:
         return static_cast<int>(message.wParam);
     }
 
+    void Quit() override { ::PostQuitMessage(0); }
+
+    void QuitAfterPaint(const TForm& form) override
+    {
+        // The rest of the window is painted too before the loop ends: a quit comes before pending paints.
+        ::RedrawWindow(Win32Handle(form), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ::PostQuitMessage(0);
+    }
+
     void ShowErrorBox(const std::string& title, const std::string& text) override
     {
         ::MessageBoxW(nullptr, WideFromAnsi(text).c_str(), WideFromAnsi(title).c_str(), MB_OK | MB_ICONERROR);
@@ -276,36 +283,6 @@ public:
 };
 
 } // namespace
-
-double Win32Scale(HWND window)
-{
-    const auto* form = dynamic_cast<const TWin32Form*>(Win32Peer(::GetAncestor(window, GA_ROOT)));
-    return form ? form->Scale() : 1;
-}
-
-void Win32Painted(HWND window)
-{
-    static const bool requested = QuitAfterFirstPaintRequested();
-    static bool done = false;
-    if (!requested || done || !Application || !Application->MainForm()) return;
-    const HWND mainWindow = Win32Handle(*Application->MainForm());
-    if (::GetAncestor(window, GA_ROOT) != mainWindow) return;
-    done = true;
-    // The rest of the window is painted too before the loop ends: a quit comes before pending paints.
-    ::RedrawWindow(mainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ::PostQuitMessage(0);
-}
-
-void Win32HandleMessage(MSG& message)
-{
-    const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (const auto* form = dynamic_cast<const TWin32Form*>(Win32Peer(root))) {
-        if (form->Accelerators() && ::TranslateAcceleratorW(root, form->Accelerators(), &message)) return;
-        if (::IsDialogMessageW(root, &message)) return;
-    }
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
-}
 
 std::unique_ptr<TFormPeer> CreatePeer(TForm& form)
 {

@@ -4,7 +4,7 @@
 
 #include "vcl/PenDashes.h"
 #include "vcl/win32/AnsiText.h"
-#include "vcl/win32/Win32Access.h"
+#include "vcl/win32/Graphics.h"
 
 #include <windows.h>
 

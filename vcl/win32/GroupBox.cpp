@@ -12,16 +12,15 @@ void PaintGroupBox(HDC dc, HWND window, const TGroupBox& group, double scale)
     TEXTMETRICW metrics;
     ::GetTextMetricsW(dc, &metrics);
     RECT frame = r;
-    frame.top = metrics.tmHeight / 2;
+    frame.top = TGroupBox::FrameTop(metrics.tmHeight);
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
 
     const std::wstring caption = WideFromAnsi(group.Caption());
     if (!caption.empty()) {
         RECT text{0, 0, 0, 0};
         ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CALCRECT | DT_SINGLELINE);
-        // The caption interrupts the frame's top line, with a little room either side.
-        const int margin = Scaled(2, scale);
-        RECT room{Scaled(8, scale), 0, Scaled(8, scale) + text.right + 2 * margin, metrics.tmHeight};
+        const TRect place = TGroupBox::CaptionRoom(text.right, metrics.tmHeight, scale);
+        RECT room{place.Left, place.Top, place.Right, place.Bottom};
         FillWith(dc, room, group.Color());
         ::SetTextColor(dc, Win32Color(group.Font().Color));
         ::SetBkMode(dc, TRANSPARENT);

@@ -1,7 +1,7 @@
 #include "vcl/Image.h"
 
+#include "vcl/win32/Graphics.h"
 #include "vcl/win32/ImagingFactory.h"
-#include "vcl/win32/Win32Access.h"
 #include "vcl/win32/Win32Peer.h"
 
 #include <cstring>
@@ -54,19 +54,20 @@ public:
 
     double PixelRatio() const override { return Scale(); }
 
+    void DecodePicture(const TPictureResource* picture) override
+    {
+        const TPictureFile* file = picture ? FileFor(*picture, Scale()) : nullptr;
+        picture_ = file ? Decode(*file) : TBitmap();
+        pictureScale_ = file ? file->Scale : 1;
+    }
+
 private:
     void Paint(HDC dc) override
     {
         RECT r;
         ::GetClientRect(Handle(), &r);
         FillWith(dc, r, image_.Parent() ? image_.Parent()->Color() : clBtnFace);
-        // The designed picture is decoded when first shown, not when the form is made.
-        if (image_.Picture() != shownPicture_) {
-            shownPicture_ = image_.Picture();
-            const TPictureFile* file = shownPicture_ ? FileFor(*shownPicture_, Scale()) : nullptr;
-            picture_ = file ? Decode(*file) : TBitmap();
-            pictureScale_ = file ? file->Scale : 1;
-        }
+        image_.Painting();
         const HDC source = ::CreateCompatibleDC(dc);
         if (!image_.Bitmap().Empty()) {
             const HGDIOBJ previous = ::SelectObject(source, Win32Bitmap(image_.Bitmap()));
@@ -86,7 +87,6 @@ private:
     }
 
     TImage& image_;
-    const TPictureResource* shownPicture_ = nullptr;
     TBitmap picture_;
     int pictureScale_ = 1;
 };

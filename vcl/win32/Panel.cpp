@@ -23,18 +23,15 @@ private:
         ::GetClientRect(Handle(), &r);
         FillWith(dc, r, panel_.Color());
 
-        // Each bevel is BevelWidth layout pixels wide, rings of the system's edge up to where the
-        // scaled inside begins, so that aligned children meet the inner bevel exactly.
+        // Each bevel is rings of the system's edge up to where its scaled inside begins, so that
+        // aligned children meet the inner bevel exactly.
         const double scale = Scale();
-        int inset = 0;
-        for (TBevelCut cut : {panel_.BevelOuter(), panel_.BevelInner()}) {
-            if (cut == TBevelCut::bvNone) continue;
-            const int rings = Scaled(inset + panel_.BevelWidth(), scale) - Scaled(inset, scale);
+        for (const TPanel::TBevelRing& ring : panel_.Bevels()) {
+            const int rings = Scaled(ring.Inset + ring.Width, scale) - Scaled(ring.Inset, scale);
             for (int i = 0; i < rings; ++i) {
-                ::DrawEdge(dc, &r, EdgeOf(cut), BF_RECT);
+                ::DrawEdge(dc, &r, EdgeOf(ring.Cut), BF_RECT);
                 ::InflateRect(&r, -1, -1);
             }
-            inset += panel_.BevelWidth();
         }
 
         if (panel_.Caption().empty()) return;

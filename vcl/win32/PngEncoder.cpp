@@ -1,7 +1,7 @@
 #include "vcl/Graphics.h"
 
 #include "vcl/win32/ImagingFactory.h"
-#include "vcl/win32/Win32Access.h"
+#include "vcl/win32/Graphics.h"
 
 using Microsoft::WRL::ComPtr;
 

@@ -2,7 +2,7 @@
 
 #include "vcl/win32/AnsiText.h"
 #include "vcl/win32/GroupBox.h"
-#include "vcl/win32/Win32Access.h"
+#include "vcl/win32/RadioGroup.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "vcl/Forms.h"
 #include "vcl/win32/AnsiText.h"
 #include "vcl/win32/SystemFunction.h"
-#include "vcl/win32/Win32Access.h"
+#include "vcl/win32/Win32Peer.h"
 
 #include <windows.h>
 #include <shellapi.h>

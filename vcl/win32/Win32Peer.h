@@ -1,6 +1,7 @@
-// What the Win32 peers share: each owns one window of a class registered here and implements its
-// control's peer operations on it. The peers work in the layout's pixels and the windows in the
-// screen's; a scaled form multiplies by its monitor's pixels per inch over 96.
+// What the Win32 peers share (Controls.cpp): each owns one window of a class registered here and
+// implements its control's peer operations on it. The peers work in the layout's pixels and the
+// windows in the screen's; a scaled form multiplies by its monitor's pixels per inch over 96.
+// A control's window asks its top-level window's peer, its form's, for what the form decides.
 #pragma once
 
 #include "vcl/Controls.h"
@@ -28,6 +29,14 @@ public:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Places the window at its control's bounds at its form's scale, after a change of scale too.
     virtual void Rescale() {}
+    // Screen pixels per layout pixel where the window is shown: its form's scale, 1 before the
+    // window is made and where there is no form.
+    virtual double Scale() const;
+    // The window, or one inside it, has been painted; the form hears of it.
+    virtual void Painted();
+    // A message taken from the queue for a window inside this top-level one: whether it was a
+    // keyboard command of the window (an accelerator, a dialog key) and has been handled as one.
+    virtual bool HandleKeys(MSG&) { return false; }
     // The font the window draws its text in, which it answers WM_GETFONT with.
     virtual HFONT ShownFont() const = 0;
 
@@ -40,6 +49,8 @@ protected:
 private:
     // Whether the window has a frame, a caption or a menu bar around its inside.
     bool HasFrame() const;
+    // The peer of the top-level window this one is inside, nullptr for none but itself.
+    TWin32Control* TopLevel() const;
     friend LRESULT CALLBACK Win32WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HWND handle_ = nullptr;
 };
@@ -47,8 +58,10 @@ private:
 // The peer of the control that owns the window, nullptr for a window of no peer.
 TWin32Control* Win32Peer(HWND window);
 
-// Screen pixels per layout pixel where the window is shown: its form's scale.
-double Win32Scale(HWND window);
+// The control's window; for a form its top-level window. nullptr while a control that has never had
+// a parent has no window yet.
+HWND Win32Handle(const TControl& control);
+
 int Scaled(int length, double scale);
 RECT ScaledRect(const TRect& bounds, double scale);
 
@@ -57,9 +70,6 @@ COLORREF Win32Color(TColor color);
 // One font per name, height, weight and character set, made once and kept for the program's life.
 HFONT Win32Font(const TFont& font, double scale, BYTE charset = DEFAULT_CHARSET);
 void FillWith(HDC dc, const RECT& rect, TColor color);
-
-// Ends the application after its first paint when that was asked for (start-up measurements).
-void Win32Painted(HWND window);
 
 // A control's peer on a child window, made when the control first gets a parent.
 template <class Peer>
@@ -80,12 +90,13 @@ public:
             }
             return;
         }
-        const HWND parentWindow = dynamic_cast<TWin32Control&>(parent->Peer()).Handle();
+        const TWin32Control& parentPeer = dynamic_cast<TWin32Control&>(parent->Peer());
+        const HWND parentWindow = parentPeer.Handle();
         if (!parentWindow) return; // made when the parent gets its window
         if (!Handle()) {
             const DWORD visible = control_.Visible() ? WS_VISIBLE : 0;
             MakeWindow(false, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | style_ | visible, extendedStyle_, parentWindow,
-                       ScaledRect(control_.BoundsRect(), Win32Scale(parentWindow)));
+                       ScaledRect(control_.BoundsRect(), parentPeer.Scale()));
             Made();
             // Children given to the control before it had a window get theirs now.
             if (auto* container = dynamic_cast<TWinControl*>(&control_))
@@ -125,7 +136,6 @@ public:
 protected:
     // The window has just been made.
     virtual void Made() {}
-    double Scale() const { return Handle() ? Win32Scale(Handle()) : 1; }
 
     TControl& control_;
 
