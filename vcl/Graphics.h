@@ -34,8 +34,8 @@ struct TFont {
     int PixelHeight = 0;                // for a control: when not 0, the characters' height in pixels, whatever Size says
     // The family's bold face instead of its regular one, for every text drawn in the font.
     bool Bold = false;
-    // What a label's text, a panel's caption and a canvas's text are drawn in; the control's own
-    // Color is only the ground beneath.
+    // What a label's text, a panel's or a group box's caption and a canvas's text are drawn in; the
+    // control's own Color is only the ground beneath. (Radio items are in the system's colours.)
     TColor Color = clWindowText;
     friend bool operator==(const TFont&, const TFont&) = default;
 };

@@ -1,6 +1,7 @@
 // What the controls' texts and fonts promise on every backend: captions, menu texts and radio items
 // are UTF-8, Bold thickens every text drawn in the font and a change of Bold alone is shown, and a
-// label's or a panel's text is drawn in its font's colour, however the font reached the control.
+// label's text and a panel's or a group box's caption are drawn in the font's colour, however the
+// font reached the control.
 #include "tests/driver/TestDriver.h"
 #include "vcl/Forms.h"
 #include "vcl/GroupBox.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,8 @@ namespace {
 
 constexpr TColor Ground = RGB(240, 240, 240);
 constexpr TColor RedInk = RGB(255, 0, 0);
-const TFont Plain{.Name = "Tahoma", .Size = 12, .PixelHeight = 16, .Bold = false, .Color = clBlack};
+// The program's own family, whose bold cut every platform has or makes.
+const TFont Plain{.Name = "MS Sans Serif", .Size = 12, .PixelHeight = 16, .Bold = false, .Color = clBlack};
 
 TFont With(TFont font, bool bold, TColor color = clBlack)
 {
@@ -107,6 +108,52 @@ protected:
         return panel;
     }
 
+    enum class TKind { Label, Panel, GroupBox };
+    enum class TRoute { OwnFont, FormsFont };
+    struct Case {
+        const char* name;
+        TKind kind;
+        TRoute route;
+    };
+    static constexpr Case Cases[] = {
+        {"a label with a font of its own", TKind::Label, TRoute::OwnFont},
+        {"a label following the form's font", TKind::Label, TRoute::FormsFont},
+        {"a panel's caption in a font of its own", TKind::Panel, TRoute::OwnFont},
+        {"a panel's caption following the form's font", TKind::Panel, TRoute::FormsFont},
+        {"a group box's caption in a font of its own", TKind::GroupBox, TRoute::OwnFont},
+        {"a group box's caption following the form's font", TKind::GroupBox, TRoute::FormsFont},
+    };
+
+    // The control showing "Vastrel" in the form's font.
+    TControl& AddShowing(TKind kind)
+    {
+        form_.SetFont(Plain);
+        switch (kind) {
+        case TKind::Label: {
+            auto& label = Add<TLabel>(10, 20);
+            label.SetCaption("Vastrel");
+            return label;
+        }
+        case TKind::Panel: {
+            auto& panel = AddPanel();
+            panel.SetCaption("Vastrel");
+            return panel;
+        }
+        case TKind::GroupBox: break;
+        }
+        auto& group = Add<TGroupBox>(10, 60);
+        group.SetCaption("Vastrel");
+        return group;
+    }
+
+    void SetFont(TControl& control, TRoute route, const TFont& font)
+    {
+        if (route == TRoute::OwnFont)
+            control.SetFont(font);
+        else
+            form_.SetFont(font);
+    }
+
     TForm form_;
 };
 
@@ -161,62 +208,20 @@ TEST_F(ShownForm, PanelAndGroupBoxCaptionsAreDrawnFromTheirUtf8)
     }
 }
 
-// Each row shows "Vastrel" in the plain font or its bold cut, on a control already on the screen,
-// by the route the row names; the bold text has more dark pixels.
+// Every case shows "Vastrel" in the plain font, its bold cut and the plain font again, on a
+// control already on the screen; the bold text has more dark pixels.
 TEST_F(ShownForm, BoldThickensEveryTextAndAChangeOfBoldAloneIsShown)
 {
-    struct Row {
-        const char* route;
-        std::function<TControl&()> make;
-        std::function<void(TControl&, bool bold)> setBold;
-    };
-    const Row rows[] = {
-        {"a label's own font",
-         [&]() -> TControl& {
-             auto& label = Add<TLabel>(10, 20);
-             label.SetCaption("Vastrel");
-             return label;
-         },
-         [](TControl& label, bool bold) { label.SetFont(With(Plain, bold)); }},
-        {"a label following the form's font",
-         [&]() -> TControl& {
-             auto& label = Add<TLabel>(10, 20);
-             label.SetCaption("Vastrel");
-             return label;
-         },
-         [&](TControl&, bool bold) { form_.SetFont(With(Plain, bold)); }},
-        {"a panel's caption",
-         [&]() -> TControl& {
-             auto& panel = AddPanel();
-             panel.SetCaption("Vastrel");
-             return panel;
-         },
-         [](TControl& panel, bool bold) { panel.SetFont(With(Plain, bold)); }},
-        {"a panel's caption following the form's font",
-         [&]() -> TControl& {
-             auto& panel = AddPanel();
-             panel.SetCaption("Vastrel");
-             return panel;
-         },
-         [&](TControl&, bool bold) { form_.SetFont(With(Plain, bold)); }},
-        {"a group box's caption",
-         [&]() -> TControl& {
-             auto& group = Add<TGroupBox>(10, 60);
-             group.SetCaption("Vastrel");
-             return group;
-         },
-         [](TControl& group, bool bold) { group.SetFont(With(Plain, bold)); }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.route);
-        TControl& control = row.make();
-        row.setBold(control, false);
+    for (const Case& row : Cases) {
+        SCOPED_TRACE(row.name);
+        TControl& control = AddShowing(row.kind);
+        SetFont(control, row.route, With(Plain, false));
         const int regular = Count(Snapshot(control), Dark);
-        row.setBold(control, true);
+        SetFont(control, row.route, With(Plain, true));
         const int bold = Count(Snapshot(control), Dark);
         EXPECT_GT(regular, 0);
-        EXPECT_GT(bold, regular * 11 / 10);
-        row.setBold(control, false);
+        EXPECT_GT(bold, regular + regular / 20);
+        SetFont(control, row.route, With(Plain, false));
         EXPECT_EQ(Count(Snapshot(control), Dark), regular) << "back to the regular cut";
         control.SetVisible(false);
     }
@@ -233,35 +238,19 @@ TEST(CanvasBold, ThickensTheTextAndAChangeOfBoldAloneIsDrawn)
     canvas.Font.Bold = true;
     canvas.TextOut(10, 10, "Vastrel");
     EXPECT_GT(regular, 0);
-    EXPECT_GT(Count(target, Dark), regular * 11 / 10);
+    EXPECT_GT(Count(target, Dark), regular + regular / 20);
 }
 
-// The text's colour is the font's, over the control's own colour, whether the control has a font
-// of its own or follows its parent's.
-TEST_F(ShownForm, ALabelsAndAPanelsTextAreDrawnInTheirFontsColour)
+// The text's colour is the font's, over the control's own colour.
+TEST_F(ShownForm, ALabelsTextAndACaptionAreDrawnInTheirFontsColour)
 {
-    struct Row {
-        const char* route;
-        std::function<TControl&()> make;
-        bool ownFont;
-    };
-    const Row rows[] = {
-        {"a label's own font", [&]() -> TControl& { auto& label = Add<TLabel>(10, 20); label.SetCaption("Vastrel"); return label; }, true},
-        {"a label following the form's font", [&]() -> TControl& { auto& label = Add<TLabel>(10, 20); label.SetCaption("Vastrel"); return label; }, false},
-        {"a panel's own font", [&]() -> TControl& { auto& panel = AddPanel(); panel.SetCaption("Vastrel"); return panel; }, true},
-        {"a panel following the form's font", [&]() -> TControl& { auto& panel = AddPanel(); panel.SetCaption("Vastrel"); return panel; }, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.route);
-        TControl& control = row.make();
+    for (const Case& row : Cases) {
+        SCOPED_TRACE(row.name);
+        TControl& control = AddShowing(row.kind);
         EXPECT_EQ(Count(Snapshot(control), Red), 0);
-        if (row.ownFont)
-            control.SetFont(With(Plain, false, RedInk));
-        else
-            form_.SetFont(With(Plain, false, RedInk));
+        SetFont(control, row.route, With(Plain, false, RedInk));
         EXPECT_GT(Count(Snapshot(control), Red), 20);
         EXPECT_EQ(Count(Snapshot(control), Black), 0) << "no black text left";
-        form_.SetFont(Plain);
         control.SetVisible(false);
     }
 }

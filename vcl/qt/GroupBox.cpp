@@ -25,7 +25,7 @@ void QtGroupBoxWidget::paintEvent(QPaintEvent*)
     if (title().isEmpty()) return;
     const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(QtColor(Group().Font().Color, palette()));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
