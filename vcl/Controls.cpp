@@ -100,10 +100,15 @@ TWinControl::~TWinControl()
     while (!controls_.empty()) controls_.back()->SetParent(nullptr);
 }
 
+// A child that follows the font is told as if it had been given it, so that every backend shows
+// the change, whether or not the toolkit hands fonts down itself.
 void TWinControl::FontChanged()
 {
     for (TControl* control : controls_)
-        if (control->ParentFont()) control->FontChanged();
+        if (control->ParentFont()) {
+            control->peer_->FontChanged();
+            control->FontChanged();
+        }
 }
 
 void TWinControl::ApplyDueSizes()

@@ -34,6 +34,7 @@ public:
     bool Scaled() const { return scaled_; }
     void SetScaled(bool scaled) { scaled_ = scaled; }
 
+    // The window's title, UTF-8.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
@@ -131,7 +132,9 @@ public:
     // The standard error box: the message followed by a full stop, with the error icon,
     // under the application's title; for drawing only, "title: message" on standard error.
     void ShowException(const std::exception& error);
-    // Where ShowException sends its text (replaceable so tests can intercept the box).
+    // Where ShowException sends its text (replaceable so tests can intercept the box). Title and
+    // text are narrow text as file names are (a message names a file): the ANSI code page on
+    // Windows, UTF-8 elsewhere.
     std::function<void(const std::string& title, const std::string& text)> ErrorBox;
 
     // Heads the error boxes.

@@ -26,11 +26,16 @@ struct TPen {
     TPenStyle Style = TPenStyle::psSolid;
 };
 
+// The font of a control's texts (a form's menus aside: they are in the system's menu font) and of
+// a canvas's TextOut. A control shows a change of any member at once, of Bold alone too.
 struct TFont {
-    std::string Name = "MS Sans Serif";
-    int Size = 8;        // points
-    int PixelHeight = 0; // when not 0, the characters' height in pixels, whatever Size says
+    std::string Name = "MS Sans Serif"; // the family, UTF-8
+    int Size = 8;                       // points
+    int PixelHeight = 0;                // for a control: when not 0, the characters' height in pixels, whatever Size says
+    // The family's bold face instead of its regular one, for every text drawn in the font.
     bool Bold = false;
+    // What a label's text, a panel's or a group box's caption and a canvas's text are drawn in; the
+    // control's own Color is only the ground beneath. (Radio items are in the system's colours.)
     TColor Color = clWindowText;
     friend bool operator==(const TFont&, const TFont&) = default;
 };
@@ -84,6 +89,7 @@ public:
 
     TBrush Brush;
     TPen Pen;
+    // Sized by Size at the canvas's density (PixelHeight is for controls).
     TFont Font{.Name = "MS Sans Serif", .Size = 8, .PixelHeight = 0, .Bold = false, .Color = clBlack};
 
     // The rectangle's fill covers Left..Right-1 and Top..Bottom-1; the pen's outline is

@@ -10,6 +10,7 @@ class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* owner);
 
+    // UTF-8, in the font (Bold, Color) over the group's Color.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 

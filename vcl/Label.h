@@ -1,5 +1,7 @@
 // A label created at run time: one line of single-byte text in the Cyrillic code page, sized to
-// its text, on its parent's colour and in its parent's font.
+// its text, on its parent's colour and in its parent's font, the text in the font's Color. Its
+// caption is code page 1251, unlike the other controls' UTF-8 captions: the About window's lines
+// are kept in it.
 #pragma once
 
 #include "vcl/Controls.h"

@@ -12,7 +12,8 @@ class TMenuItem : public TComponent {
 public:
     using TComponent::TComponent;
 
-    // "-" makes the item a separator line. "&" before a letter marks the item's access key.
+    // UTF-8, in the system's menu font. "-" makes the item a separator line. "&" before a letter
+    // marks the item's access key.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) { caption_ = caption; }
     bool IsLine() const { return caption_ == "-"; }
@@ -48,8 +49,10 @@ private:
 };
 
 // Gives every item of the bar and of its submenus the first letter or digit of its caption that
-// is still free among its siblings as its access key, unless its caption already marks one.
+// is still free among its siblings as its access key, unless its caption already marks one. Only
+// ASCII letters and digits become keys, so that a mark never splits a UTF-8 character.
 void AssignAccessKeys(TMainMenu& menu);
 
-// The shortcut in the platform's usual form: "Ctrl+Q", "F1".
+// The shortcut in the platform's usual form: "Ctrl+Q", "F1"; ASCII, so that it joins a
+// menu's UTF-8 texts as it is.
 std::string ShortCutToText(TShortCut shortCut);

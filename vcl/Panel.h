@@ -19,6 +19,8 @@ public:
     void SetBevelOuter(TBevelCut cut);
     void SetBevelWidth(int width);
 
+    // One line of UTF-8 centred inside the bevels, in the font (Bold, Color) over the panel's
+    // Color; "&" shows as it is.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 

@@ -12,6 +12,7 @@ class TRadioGroup : public TGroupBox {
 public:
     explicit TRadioGroup(TComponent* owner);
 
+    // The items' texts, UTF-8, in the group's font; "&" marks an access key as in a menu.
     const std::vector<std::string>& Items() const { return items_; }
     void SetItems(const std::vector<std::string>& items);
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TControl;
 class TForm;
@@ -56,6 +57,12 @@ bool TakesFocus(const TControl& control);
 
 // The title the form's window shows (UTF-8).
 std::string ShownCaption(const TForm& form);
+// The texts of the form's menu as the toolkit holds them (UTF-8, access key marks included, the
+// shortcut left out), depth first: each item of the bar followed by the items of its submenu.
+// Separators are left out.
+std::vector<std::string> ShownMenuTexts(const TForm& form);
+// The text the radio button of the item shows (UTF-8).
+std::string ShownItemText(const TRadioGroup& group, int index);
 
 // What the form's frame offers the user.
 struct TShownFrame {

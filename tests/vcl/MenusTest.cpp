@@ -69,3 +69,14 @@ TEST(ShortCut, ReadsAsThePlatformWritesIt)
     };
     for (const Row& row : rows) EXPECT_EQ(ShortCutToText(row.shortCut), row.text);
 }
+
+TEST(AccessKeys, OnlyAsciiLettersAndDigitsBecomeKeysSoNoUtf8CharacterIsSplit)
+{
+    struct Row { Captions captions, assigned; };
+    const Row rows[] = {
+        {{"Öffnen", "Über"}, {"Ö&ffnen", "Ü&ber"}},
+        {{"Файл", "Файл 2"}, {"Файл", "Файл &2"}},
+        {{"Größe Ω", "Ωmega"}, {"&Größe Ω", "Ω&mega"}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Assigned(row.captions), row.assigned) << row.captions.front();
+}

@@ -26,7 +26,7 @@ void QtGroupBoxWidget::paintEvent(QPaintEvent*)
     const TRect room = TGroupBox::CaptionRoom(metrics.horizontalAdvance(title()), metrics.height(), 1);
     const QRect caption(room.Left, room.Top, room.Width(), room.Height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(QtColor(Group().Font().Color, palette()));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 

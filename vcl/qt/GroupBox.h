@@ -16,6 +16,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The group shown (its caption's colour is its font's).
+    virtual const TGroupBox& Group() const = 0;
 };
 
 template <class Peer>
@@ -28,6 +30,9 @@ public:
         this->ShowCaption(group_);
         this->update();
     }
+
+protected:
+    const TGroupBox& Group() const override { return group_; }
 
 private:
     TGroupBox& group_;

@@ -25,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(QtColor(label_.Font().Color, palette()));
         painter.drawText(rect(), TextFlags, QString::fromStdString(label_.Text()));
     }
 

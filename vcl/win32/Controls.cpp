@@ -166,6 +166,6 @@ HFONT Win32Font(const TFont& font, double scale, BYTE charset)
     if (const auto found = made.find(key); found != made.end()) return found->second;
     // A negative height asks for the characters' height, not the cell's.
     const HFONT handle = ::CreateFontW(-pixels, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
-                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideFromAnsi(font.Name).c_str());
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(font.Name).c_str());
     return made.emplace(key, handle).first->second;
 }

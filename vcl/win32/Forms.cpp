@@ -37,7 +37,7 @@ public:
 
     void Invalidate() override
     {
-        ::SetWindowTextW(Handle(), WideFromAnsi(form_.Caption()).c_str());
+        ::SetWindowTextW(Handle(), WideFromUtf8(form_.Caption()).c_str());
         // Controls that take the form's colour paint again too.
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }

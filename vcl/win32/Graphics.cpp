@@ -167,7 +167,7 @@ struct TCanvas::THandle {
             // A negative height asks for the characters' height, not the cell's.
             Font = ::CreateFontW(-pixels, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                 WideFromAnsi(font.Name).c_str());
+                                 WideFromUtf8(font.Name).c_str());
             FontName = font.Name;
             FontPixels = pixels;
             FontBold = font.Bold;

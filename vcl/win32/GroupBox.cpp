@@ -15,7 +15,7 @@ void PaintGroupBox(HDC dc, HWND window, const TGroupBox& group, double scale)
     frame.top = TGroupBox::FrameTop(metrics.tmHeight);
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
 
-    const std::wstring caption = WideFromAnsi(group.Caption());
+    const std::wstring caption = WideFromUtf8(group.Caption());
     if (!caption.empty()) {
         RECT text{0, 0, 0, 0};
         ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CALCRECT | DT_SINGLELINE);

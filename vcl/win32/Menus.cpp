@@ -25,7 +25,7 @@ void AddItems(HMENU menu, const std::vector<TMenuItem*>& items, std::vector<TMen
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        std::wstring caption = WideFromAnsi(item->Caption());
+        std::wstring caption = WideFromUtf8(item->Caption());
         if (!item->Items().empty()) {
             const HMENU submenu = ::CreatePopupMenu();
             AddItems(submenu, item->Items(), commands, accelerators);
@@ -36,7 +36,7 @@ void AddItems(HMENU menu, const std::vector<TMenuItem*>& items, std::vector<TMen
         commands.push_back(item);
         // The shortcut shows right-aligned after a tab, in the platform's usual form.
         if (item->ShortCut()) {
-            caption += L'\t' + WideFromAnsi(ShortCutToText(item->ShortCut()));
+            caption += L'\t' + WideFromUtf8(ShortCutToText(item->ShortCut()));
             accelerators.push_back({ModifierFlags(item->ShortCut()), ShortCutKey(item->ShortCut()), command});
         }
         ::AppendMenuW(menu, MF_STRING, command, caption.c_str());

@@ -38,7 +38,7 @@ private:
         const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         ::SetTextColor(dc, Win32Color(panel_.Font().Color));
         ::SetBkMode(dc, TRANSPARENT);
-        const std::wstring caption = WideFromAnsi(panel_.Caption());
+        const std::wstring caption = WideFromUtf8(panel_.Caption());
         ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         ::SelectObject(dc, previous);
     }

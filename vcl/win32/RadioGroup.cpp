@@ -69,8 +69,9 @@ private:
         if (!Handle()) return; // made with the window
         for (std::size_t i = 0; i < group_.Items().size(); ++i) {
             const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0);
-            buttons_.push_back(::CreateWindowExW(0, L"BUTTON", WideFromAnsi(group_.Items()[i]).c_str(), style, 0, 0, 0, 0, Handle(), nullptr,
-                                                 ::GetModuleHandleW(nullptr), nullptr));
+            const std::wstring text = WideFromUtf8(group_.Items()[i]);
+            buttons_.push_back(
+                ::CreateWindowExW(0, L"BUTTON", text.c_str(), style, 0, 0, 0, 0, Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
         }
         SetButtonFont();
         ArrangeButtons();

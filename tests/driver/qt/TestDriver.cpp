@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -153,6 +155,31 @@ bool TakesFocus(const TControl& control)
 std::string ShownCaption(const TForm& form)
 {
     return QtWidget(form)->windowTitle().toStdString();
+}
+
+namespace {
+
+void AddMenuTexts(const QList<QAction*>& actions, std::vector<std::string>& texts)
+{
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        texts.push_back(action->text().toStdString());
+        if (action->menu()) AddMenuTexts(action->menu()->actions(), texts);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ShownMenuTexts(const TForm& form)
+{
+    std::vector<std::string> texts;
+    AddMenuTexts(static_cast<QMainWindow*>(QtWidget(form))->menuBar()->actions(), texts);
+    return texts;
+}
+
+std::string ShownItemText(const TRadioGroup& group, int index)
+{
+    return Item(group, index)->text().toStdString();
 }
 
 TShownFrame ShownFrame(const TForm& form)

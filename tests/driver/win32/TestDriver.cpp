@@ -291,6 +291,37 @@ std::string ShownCaption(const TForm& form)
     return Utf8(title);
 }
 
+namespace {
+
+void AddMenuTexts(HMENU menu, std::vector<std::string>& texts)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        if (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) continue;
+        std::wstring text(GetMenuStringW(menu, i, nullptr, 0, MF_BYPOSITION) + 1, L'\0');
+        text.resize(GetMenuStringW(menu, i, text.data(), int(text.size()), MF_BYPOSITION));
+        texts.push_back(Utf8(text.substr(0, text.find(L'\t'))));
+        if (const HMENU submenu = GetSubMenu(menu, i)) AddMenuTexts(submenu, texts);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ShownMenuTexts(const TForm& form)
+{
+    std::vector<std::string> texts;
+    if (const HMENU bar = GetMenu(Win32Handle(form))) AddMenuTexts(bar, texts);
+    return texts;
+}
+
+std::string ShownItemText(const TRadioGroup& group, int index)
+{
+    const HWND item = Win32ItemHandle(group, index);
+    std::wstring text(GetWindowTextLengthW(item) + 1, L'\0');
+    text.resize(GetWindowTextW(item, text.data(), int(text.size())));
+    return Utf8(text);
+}
+
 TShownFrame ShownFrame(const TForm& form)
 {
     const HWND window = Win32Handle(form);
