@@ -31,8 +31,10 @@ constexpr char SectionLineStart = '['; // as the line's first non-blank byte
 constexpr char SectionNameDelimiter = ']';
 constexpr char KeyNameDelimiter = '='; // only it gives a key a value
 // A name ends at its delimiter, at a NUL byte (which ends its line's content) or at its line's end.
-inline bool EndsName(char c, char delimiter) { return c == delimiter || c == '\0' || IsLineEnd(c); }
+inline bool EndsName(char c, char delimiter) { return c == delimiter || IsLineEnd(c) || c == '\0'; }
 inline char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Two bytes of names are the same with ASCII letter case folded.
+inline bool SameFoldedByte(char a, char b) { return a == b || FoldCase(a) == FoldCase(b); }
 
 // The text without its surrounding blanks.
 inline std::string_view Trimmed(const char* begin, const char* end)
@@ -62,7 +64,7 @@ inline bool SameFolded(std::string_view a, std::string_view b)
     const std::size_t size = a.size();
     if (size < sizeof(std::uint64_t)) {
         for (std::size_t i = 0; i != size; ++i)
-            if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
+            if (!SameFoldedByte(a[i], b[i])) return false;
         return true;
     }
     const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it

@@ -17,8 +17,9 @@ namespace {
 
 using namespace ini_scan;
 
-// Where a key name may end after its last non-blank byte.
-bool MayEndKeyName(char c) { return IsBlank(c) || EndsName(c, KeyNameDelimiter); }
+// Where a key name may end after its last non-blank byte, as far as the bytes ahead show.
+// '=' and blanks, the usual ends, are tried first.
+bool MayEndKeyName(char c) { return c == KeyNameDelimiter || IsBlank(c) || EndsName(c, KeyNameDelimiter); }
 
 // Compares a name arriving in parts with the wanted name, ignoring the arriving name's
 // surrounding blanks and ASCII letter case; it gives up at the first byte that cannot match.
@@ -75,7 +76,7 @@ private:
             return;
         }
         if (unmatchedBlank_ || matched_ == wanted_.size()
-            || (wanted_[matched_] != c && FoldCase(wanted_[matched_]) != FoldCase(c))) {
+            || !SameFoldedByte(wanted_[matched_], c)) {
             failed_ = true;
             return;
         }
