@@ -20,11 +20,11 @@
 namespace ini_scan {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
-constexpr std::size_t MaxValueLength = 2047;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// The rules of the file's text, each written here once; the tokenizer, the lookups and the listing
-// follow them (IniFiles.h states them for the reader of the code that uses the reader).
+// The rules of the file's text, each written here once and followed by the tokenizer, the lookups
+// and the listing; IniFiles.h states them in words.
+constexpr std::size_t MaxValueLength = 2047; // and of a name the listing keeps
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 constexpr char SectionLineStart = '['; // as the line's first non-blank byte
