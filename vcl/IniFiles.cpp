@@ -1,23 +1,20 @@
 // Written by hand because no packaged INI library reproduces these lookup rules (see IniFiles.h).
-// The line listing lies here; the value lookup is the platform's profile reader
-// (vcl/<platform>/IniFileLookUp.cpp).
+// The line listing lies here, on the tokenizer and the name rules of IniScan.h; the lookup of values
+// is the platform's profile reader (vcl/<platform>/IniFileLookUp.cpp), and a single value is the
+// lookup of one key.
 #include "vcl/IniFiles.h"
 
 #include "vcl/IniScan.h"
 #include "vcl/SysUtils.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace {
 
 using namespace ini_scan;
 
-std::string Folded(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), FoldCase);
-    return name;
-}
+// Names seen so far: a line counts only as the first of its name, names being the same as SameFolded says.
+using NamesSeen = std::unordered_set<std::string, FoldedNameHash, SameFoldedName>;
 
 // The listing: every section line and key line, marked where a lookup would stop on it.
 class LineLister {
@@ -29,7 +26,7 @@ public:
     void SectionEnd()
     {
         TakeName();
-        inCountingSection_ = !line_.NameCut && sectionsSeen_.insert(Folded(line_.Name)).second;
+        inCountingSection_ = !line_.NameCut && sectionsSeen_.insert(line_.Name).second;
         keysSeen_.clear();
         line_.Counts = inCountingSection_;
         visit_(line_);
@@ -76,7 +73,7 @@ private:
     }
     void EmitKey()
     {
-        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.insert(Folded(line_.Name)).second;
+        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.insert(line_.Name).second;
         visit_(line_);
     }
 
@@ -85,8 +82,8 @@ private:
     TrimmedText name_;
     TrimmedText value_;
     bool inCountingSection_ = false;
-    std::unordered_set<std::string> sectionsSeen_;
-    std::unordered_set<std::string> keysSeen_;
+    NamesSeen sectionsSeen_;
+    NamesSeen keysSeen_;
 };
 
 } // namespace
@@ -94,6 +91,12 @@ private:
 TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {}
 
 const std::string& TIniFile::FileName() const { return fileName_; }
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const
+{
+    const TIniKey wanted{section, key};
+    return ReadValues(std::span(&wanted, 1)).front().value_or(defaultValue);
+}
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
 {

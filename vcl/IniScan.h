@@ -8,22 +8,41 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ini_scan {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
-constexpr std::size_t MaxValueLength = 2047;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// The rules of the file's text, each written here once and followed by the tokenizer, the lookups
+// and the listing; IniFiles.h states them in words.
+constexpr std::size_t MaxValueLength = 2047; // and of a name the listing keeps
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+constexpr char SectionLineStart = '['; // as the line's first non-blank byte
+constexpr char SectionNameDelimiter = ']';
+constexpr char KeyNameDelimiter = '='; // only it gives a key a value
+// A name ends at its delimiter, at a NUL byte (which ends its line's content) or at its line's end.
+inline bool EndsName(char c, char delimiter) { return c == delimiter || IsLineEnd(c) || c == '\0'; }
 inline char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Two bytes of names are the same with ASCII letter case folded.
+inline bool SameFoldedByte(char a, char b) { return a == b || FoldCase(a) == FoldCase(b); }
+
+// The text without its surrounding blanks.
+inline std::string_view Trimmed(const char* begin, const char* end)
+{
+    while (begin != end && IsBlank(*begin)) ++begin;
+    while (end != begin && IsBlank(end[-1])) --end;
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
 
 constexpr std::uint64_t Ones = 0x0101010101010101; // 1 in every byte of a word
 
@@ -45,7 +64,7 @@ inline bool SameFolded(std::string_view a, std::string_view b)
     const std::size_t size = a.size();
     if (size < sizeof(std::uint64_t)) {
         for (std::size_t i = 0; i != size; ++i)
-            if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
+            if (!SameFoldedByte(a[i], b[i])) return false;
         return true;
     }
     const std::size_t lastWord = size - sizeof(std::uint64_t); // overlaps the one before it
@@ -58,6 +77,19 @@ inline bool SameFolded(std::string_view a, std::string_view b)
         if (at == lastWord) return true;
     }
 }
+
+// A hash under which names that are SameFolded hash alike, for sets of names (FNV-1a of the folded bytes).
+struct FoldedNameHash {
+    std::size_t operator()(std::string_view name) const
+    {
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 0x100000001b3;
+        return static_cast<std::size_t>(hash);
+    }
+};
+struct SameFoldedName {
+    bool operator()(std::string_view a, std::string_view b) const { return SameFolded(a, b); }
+};
 
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
 // and where its last non-blank byte lies.
@@ -144,27 +176,37 @@ private:
     const char* lineEnd_ = nullptr; // the nearer of the two line ends
 };
 
+// What the tokenizer hands the parts of the lines to. A reader may pass over the rest of a line
+// (false from a ...Start or ...Part) and may end the walk (Done). NumbersLines says whether it uses
+// the line numbers; a reader that does not says by WaitsForKeys whether any key line up to the next
+// section line may be wanted.
+template <class Reader>
+concept TokenReader = requires(Reader& reader, const Reader& constReader, std::uint64_t lineNumber, const char* p,
+                               std::string_view ahead, bool flag) {
+    { reader.SectionStart(lineNumber) } -> std::same_as<bool>;
+    { reader.SectionNamePart(p, p, flag) } -> std::same_as<bool>; // flag: the part is the name's last
+    { reader.SectionEnd() } -> std::same_as<void>;
+    { reader.KeyStart(lineNumber, ahead) } -> std::same_as<bool>; // never ends the walk
+    { reader.KeyNamePart(p, p, flag) } -> std::same_as<bool>;     // flag: the part is the name's last
+    { reader.KeyNameEnd(flag) } -> std::same_as<bool>;            // flag: the line holds '='; false: no value wanted
+    { reader.ValuePart(p, p) } -> std::same_as<void>;
+    { reader.ValueEnd() } -> std::same_as<void>;
+    { constReader.Done() } -> std::same_as<bool>;
+    typename std::bool_constant<Reader::NumbersLines>;
+    requires Reader::NumbersLines || requires {
+        { constReader.WaitsForKeys() } -> std::same_as<bool>;
+    };
+};
+
 // Walks the file's bytes chunk by chunk, line by line, and hands the parts of each section line
-// and key line to a Reader, which may pass over the rest of a line and may end the walk:
-//   bool SectionStart(std::uint64_t lineNumber);  false: pass over the line
-//   bool SectionNamePart(const char* begin, const char* end, bool last);  false: pass over the rest of the line
-//   void SectionEnd();                            the name is complete
-//   bool KeyStart(std::uint64_t lineNumber, std::string_view ahead);  false: pass over the line; never ends the walk
-//   bool KeyNamePart(const char* begin, const char* end, bool last);
-//   bool KeyNameEnd(bool hasEquals);              false: the value is not wanted
-//   void ValuePart(const char* begin, const char* end);
-//   void ValueEnd();
-//   bool Done() const;                            true: the walk ends
-//   static constexpr bool NumbersLines;           whether the reader uses the line numbers
-//   bool WaitsForKeys() const;                    false: every key line up to the next section line
-//                                                 would be passed over (only where NumbersLines is false)
+// and key line to a TokenReader.
 // A name or value that lies within one chunk comes as one part, so that a lookup compares whole
 // names; one that runs across chunks comes in one part per chunk. A name part is last when the
 // name is known to end with it. KeyStart is shown the bytes ahead, from the line's first
 // non-blank byte to the chunk's end, so that a lookup can tell a key it does not want at once.
 // For a reader that does not use the line numbers, the lines between its last wanted key and the
 // next section line are passed over with one search for '[', uncounted.
-template <class Reader>
+template <TokenReader Reader>
 class LineTokenizer {
 public:
     explicit LineTokenizer(Reader& reader) : reader_(reader) {}
@@ -218,7 +260,7 @@ private:
                 ++p;
                 continue;
             }
-            if (c == '[') {
+            if (c == SectionLineStart) {
                 state_ = reader_.SectionStart(lineNumber_) ? State::SectionName : State::SkipLine;
                 return p + 1;
             }
@@ -249,7 +291,7 @@ private:
             return IsLineEnd(q[-1]);
         };
         for (const char* q = p + 1; q != end; ++q) {
-            q = static_cast<const char*>(std::memchr(q, '[', static_cast<std::size_t>(end - q)));
+            q = static_cast<const char*>(std::memchr(q, SectionLineStart, static_cast<std::size_t>(end - q)));
             if (q == nullptr) break;
             if (lineStartsBefore(q)) return q;
         }
@@ -264,7 +306,7 @@ private:
         return lineEnd;
     }
 
-    // Where a name that starts at p ends: at the delimiter, at a NUL byte or at the line's end
+    // Where a name that starts at p ends: the first byte for which EndsName holds, found by search
     // (the chunk's end if the line goes on in the next chunk).
     const char* NameEnd(const char* p, char delimiter)
     {
@@ -274,23 +316,21 @@ private:
         return std::min(stop, finder_.Nul(p));
     }
 
-    // A section's name ends at ']', at a NUL byte or at the line's end.
     const char* SectionName(const char* p, const char* end)
     {
-        const char* stop = NameEnd(p, ']');
+        const char* stop = NameEnd(p, SectionNameDelimiter);
         if (stop != p && !reader_.SectionNamePart(p, stop, stop != end)) return SkipLine(stop, end);
         if (stop == end) return stop;
         reader_.SectionEnd();
         return EndOfName(stop);
     }
 
-    // A key's name ends at '=', at a NUL byte or at the line's end; only '=' gives it a value.
     const char* KeyName(const char* p, const char* end)
     {
-        const char* stop = NameEnd(p, '=');
+        const char* stop = NameEnd(p, KeyNameDelimiter);
         if (stop != p && !reader_.KeyNamePart(p, stop, stop != end)) return SkipLine(stop, end);
         if (stop == end) return stop;
-        const bool hasEquals = *stop == '=';
+        const bool hasEquals = *stop == KeyNameDelimiter;
         if (reader_.KeyNameEnd(hasEquals) && hasEquals) {
             state_ = State::Value;
             return stop + 1;
@@ -328,7 +368,7 @@ private:
 };
 
 // One pass of the tokenizer over the file, until its end or until the reader is done.
-template <class Reader>
+template <TokenReader Reader>
 TIniFileStatus ScanFile(const std::string& fileName, Reader& reader)
 {
     TFileReader file(fileName);

@@ -1,6 +1,7 @@
 // On POSIX systems the program's own streaming reader is the profile reader. It compares names as
-// they arrive, keeps at most 2048 bytes of the wanted value and stops at the first match or where
-// the wanted section ends; the lookup of several keys does the same for each in one pass.
+// they arrive, keeps at most 2048 bytes of a wanted value and stops, for each wanted key, at its
+// first match or where its section ends; the pass ends once every key is done. A single value is
+// the lookup of one key.
 #include "vcl/IniFiles.h"
 
 #include "vcl/IniScan.h"
@@ -16,14 +17,9 @@ namespace {
 
 using namespace ini_scan;
 
-bool MayEndKeyName(char c) { return c == '=' || IsBlank(c) || IsLineEnd(c) || c == '\0'; }
-
-std::string_view Trimmed(const char* begin, const char* end)
-{
-    while (begin != end && IsBlank(*begin)) ++begin;
-    while (end != begin && IsBlank(end[-1])) --end;
-    return std::string_view(begin, static_cast<std::size_t>(end - begin));
-}
+// Where a key name may end after its last non-blank byte, as far as the bytes ahead show.
+// '=' and blanks, the usual ends, are tried first.
+bool MayEndKeyName(char c) { return c == KeyNameDelimiter || IsBlank(c) || EndsName(c, KeyNameDelimiter); }
 
 // Compares a name arriving in parts with the wanted name, ignoring the arriving name's
 // surrounding blanks and ASCII letter case; it gives up at the first byte that cannot match.
@@ -80,7 +76,7 @@ private:
             return;
         }
         if (unmatchedBlank_ || matched_ == wanted_.size()
-            || (wanted_[matched_] != c && FoldCase(wanted_[matched_]) != FoldCase(c))) {
+            || !SameFoldedByte(wanted_[matched_], c)) {
             failed_ = true;
             return;
         }
@@ -94,69 +90,9 @@ private:
     bool failed_ = false;
 };
 
-// The lookup: the first line of the key in the first section of the name.
-class KeyLookUp {
-public:
-    KeyLookUp(std::string_view section, std::string_view key) : section_(section), key_(key) {}
-
-    bool SectionStart(std::uint64_t)
-    {
-        if (inWantedSection_) { // a later section of the same name is not seen
-            done_ = true;
-            return false;
-        }
-        section_.Reset();
-        return true;
-    }
-    bool SectionNamePart(const char* begin, const char* end, bool last)
-    {
-        section_.Feed(begin, end, last);
-        return !section_.Failed();
-    }
-    void SectionEnd() { inWantedSection_ = section_.Matches(); }
-
-    bool KeyStart(std::uint64_t, std::string_view ahead)
-    {
-        key_.Reset();
-        return inWantedSection_ && key_.MayStart(ahead);
-    }
-    bool KeyNamePart(const char* begin, const char* end, bool last)
-    {
-        key_.Feed(begin, end, last);
-        return !key_.Failed();
-    }
-    bool KeyNameEnd(bool hasEquals)
-    {
-        if (!key_.Matches()) return false;
-        if (!hasEquals) { // a key without '=' has an empty value
-            result_ = std::string();
-            done_ = true;
-        }
-        return hasEquals;
-    }
-    void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
-    void ValueEnd()
-    {
-        result_ = value_.Value();
-        done_ = true;
-    }
-
-    bool Done() const { return done_; }
-    static constexpr bool NumbersLines = false;
-    bool WaitsForKeys() const { return inWantedSection_; }
-    const std::optional<std::string>& Result() const { return result_; }
-
-private:
-    NameMatcher section_;
-    NameMatcher key_;
-    TrimmedText value_;
-    bool inWantedSection_ = false;
-    bool done_ = false;
-    std::optional<std::string> result_;
-};
-
-// The lookup of several keys in one pass: each follows the single lookup's rules on its own, and
-// one value buffer serves them all, as only lines that some key wants are kept. A key line is
+// The lookup of keys in one pass: each follows the rules on its own (the first line of the key in
+// the first section of the name counts), and one value buffer serves them all, as only lines that
+// some key wants are kept. A key line is
 // offered only to the keys still waiting in the current section, which are listed when it starts.
 class KeysLookUp {
 public:
@@ -299,19 +235,7 @@ private:
     TrimmedText value_;
 };
 
-std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
-{
-    KeyLookUp lookUp(section, key);
-    if (ScanFile(fileName, lookUp).Code != TIniFileStatus::TCode::Read) return std::nullopt;
-    return lookUp.Result();
-}
-
 } // namespace
-
-std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const
-{
-    return LookUp(fileName_, section, key).value_or(defaultValue);
-}
 
 std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIniKey> keys) const
 {

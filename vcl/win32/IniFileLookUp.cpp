@@ -15,8 +15,11 @@
 
 namespace {
 
-// The value as GetPrivateProfileStringA returns it (in the process's ANSI code page), or nothing
-// where the file, section or key is absent.
+// The value the system's reader finds, converted to the process's ANSI code page, or nothing where
+// the file, section or key is absent. The reader's wide function is called, the names converted to
+// it, because the absolute path is wide text (std::filesystem's own on Windows) and may hold the
+// current folder's characters that the ANSI code page cannot show, which the ANSI function would get
+// as '?'.
 std::optional<std::string> LookUp(const std::string& fileName, std::string_view section, std::string_view key)
 {
     // A relative name would be looked for in the Windows folder, so the reader gets the absolute path.
@@ -35,11 +38,6 @@ std::optional<std::string> LookUp(const std::string& fileName, std::string_view 
 }
 
 } // namespace
-
-std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& defaultValue) const
-{
-    return LookUp(fileName_, section, key).value_or(defaultValue);
-}
 
 // The system's reader has no lookup of several keys: one lookup each, as Windows programs read them.
 std::vector<std::optional<std::string>> TIniFile::ReadValues(std::span<const TIniKey> keys) const
