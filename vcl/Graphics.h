@@ -31,7 +31,8 @@ struct TPen {
 struct TFont {
     std::string Name = "MS Sans Serif"; // the family, UTF-8
     int Size = 8;                       // points
-    int PixelHeight = 0;                // for a control: when not 0, the characters' height in pixels, whatever Size says
+    // For a control: when not 0, the characters' height in pixels, whatever Size says.
+    int PixelHeight = 0;
     // The family's bold face instead of its regular one, for every text drawn in the font.
     bool Bold = false;
     // What a label's text, a panel's or a group box's caption and a canvas's text are drawn in; the

@@ -92,8 +92,8 @@ private:
 
 // The lookup of keys in one pass: each follows the rules on its own (the first line of the key in
 // the first section of the name counts), and one value buffer serves them all, as only lines that
-// some key wants are kept. A key line is
-// offered only to the keys still waiting in the current section, which are listed when it starts.
+// some key wants are kept. A key line is offered only to the keys still waiting in the current
+// section, which are listed when it starts.
 class KeysLookUp {
 public:
     explicit KeysLookUp(std::span<const TIniKey> keys)
