@@ -8,9 +8,10 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
-    if (!parent_) return;
-    std::erase(parent_->controls_, this);
-    if (peer_) peer_->SetParent(nullptr);
+    // The widget goes from within its parent: taken out of it first, it would report the change
+    // (a font it no longer inherits) to a control whose own parts are already gone.
+    peer_.reset();
+    if (parent_) std::erase(parent_->controls_, this);
 }
 
 void TControl::SetPeer(std::unique_ptr<TControlPeer> peer)
