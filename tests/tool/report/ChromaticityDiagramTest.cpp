@@ -4,6 +4,7 @@
 #include "tools/vastrel-tool/report/ChromaticityDiagram.h"
 
 #include "picture/MeasurementFile.h"
+#include "tools/vastrel-tool/report/ChartPicture.h"
 #include "support/TempDir.h"
 #include "tool/report/BuiltMeasurementFile.h"
 
@@ -71,7 +72,7 @@ TEST(ChromaticityChart, SpansTheAnglesAnyFileWasMeasuredAtAndLeavesTheOthersOut)
     const TSrgbColorimetry colorimetry;
     const std::string every20 = std::string(VASTREL_TOOL_FIXTURES) + "/every_20_degrees.ini";
     const std::string late = dir.Write("late.ini", BuiltFile(NotMeasuredAt({0, 10, 70})));
-    const std::string heading = "CIE 1976 u\u2032v\u2032 chromaticity of each pair from ";
+    const std::string heading = "u\u2032v\u2032 the levels imply, ";
     const std::vector<SpanRow> rows = {
         {"complete", {DataDir + "/samples/ips.ini"}, heading + "0\u00B0 to 70\u00B0"},
         {"every 20 degrees", {every20}, heading + "0\u00B0 to 60\u00B0"},
@@ -91,8 +92,8 @@ TEST(ChromaticityChart, SpansTheAnglesAnyFileWasMeasuredAtAndLeavesTheOthersOut)
     }
 }
 
-// The corners lie by the primaries' u'v' from their IEC 61966-2-1 chromaticities (D65); the report
-// adapts every colour to D50, which moves them by about 0.01.
+// The corners lie on the primaries' u'v' from their IEC 61966-2-1 chromaticities: the diagram
+// shows the light as the display emits it, not adapted to D50.
 TEST(ChromaticityChart, DrawsSrgbsGamutThroughItsPrimaries)
 {
     const struct {
@@ -107,23 +108,22 @@ TEST(ChromaticityChart, DrawsSrgbsGamutThroughItsPrimaries)
     for (std::size_t corner = 0; corner < 3; ++corner) {
         const auto& primary = primaries[corner];
         const double denominator = -2 * primary.x + 12 * primary.y + 3;
-        EXPECT_NEAR(gamut.Points[corner]->X, 4 * primary.x / denominator, 0.015) << primary.name;
-        EXPECT_NEAR(gamut.Points[corner]->Y, 9 * primary.y / denominator, 0.015) << primary.name;
+        EXPECT_NEAR(gamut.Points[corner]->X, 4 * primary.x / denominator, 1e-4) << primary.name;
+        EXPECT_NEAR(gamut.Points[corner]->Y, 9 * primary.y / denominator, 1e-4) << primary.name;
     }
 }
 
-TEST(DrawChromaticityDiagram, RingsEachNominalColourOnAPlaneOfEqualScales)
+TEST(ChromaticityDiagram, RingsEachNominalColourOnAPlaneOfEqualScales)
 {
     const TSrgbColorimetry colorimetry;
     const std::vector<TReportedFile> files = Samples();
-    const TBitmap picture = DrawChromaticityDiagram(files);
-    ASSERT_EQ(picture.Width(), ChromaticityDiagramSize().Width);
-    ASSERT_EQ(picture.Height(), ChromaticityDiagramSize().Height);
-
     const TChart chart = ChromaticityChart(files, colorimetry);
+    const TBitmap picture = DrawChartPicture(chart, PageDiagramPicture);
+    const int ratio = PageDiagramPicture.PixelRatio;
+
     TBitmap scratch(10, 10, clWhite);
-    TCanvas canvas(scratch, [] {});
-    const TChartLayout layout(canvas, chart, ChromaticityDiagramBounds());
+    TCanvas canvas(scratch, [] {}, 96.0 * ratio);
+    const TChartLayout layout(canvas, chart, ChartPictureBounds(PageDiagramPicture));
     EXPECT_NEAR(layout.PlotArea.Width() / (layout.XScale.Max - layout.XScale.Min),
                 layout.PlotArea.Height() / (layout.YScale.Max - layout.YScale.Min), 2.0);
     for (const TColorPair& pair : ColorPairs) {
@@ -132,7 +132,7 @@ TEST(DrawChromaticityDiagram, RingsEachNominalColourOnAPlaneOfEqualScales)
         // The ring's black outline on the circle of its radius, to the left and right of the centre.
         int black = 0;
         for (int dy = -2; dy <= 2; ++dy)
-            for (const int dx : {-9, -8, -7, 7, 8, 9}) black += picture.Pixel(centre.X + dx, centre.Y + dy) == clBlack;
+            for (const int dx : {-18, -17, -16, -15, 15, 16, 17, 18}) black += picture.Pixel(centre.X + dx, centre.Y + dy) == clBlack;
         EXPECT_GE(black, 8) << pair.Name;
     }
 }

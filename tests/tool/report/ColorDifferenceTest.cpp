@@ -85,9 +85,11 @@ TEST(DeltaE00, MatchesThePublishedTestPairs)
 //  - CIELAB against that D50 white (CIE 15:2004; the CIE vocabulary, term 17-23-076): f(t) = t^(1/3)
 //    above (6/29)^3, else (841/108) t + 4/29; L* = 116 f(Y/Yn) - 16, a* = 500 (f(X/Xn) - f(Y/Yn)),
 //    b* = 200 (f(Y/Yn) - f(Z/Zn));
-//  - CIE 1976 UCS (CIE 15:2004): u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z).
-// These are the colours' chromaticities once adapted to D50, not those of the light a D65 sRGB
-// display sends out: there white would be u' 0.19783, v' 0.46832 and red u' 0.45070, v' 0.52289.
+//  - CIE 1976 UCS (CIE 15:2004): u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z), of the XYZ
+//    before that adaptation (the D65 matrix above it), as the display sends the light out:
+//        0.4123908  0.3575843  0.1804808
+//        0.2126390  0.7151687  0.0721923
+//        0.0193308  0.1191948  0.9505322
 // Little CMS computes in single precision inside: its Lab agrees with these to 2e-5, its u'v' to 1e-7.
 struct ColourRow {
     const char* name;
@@ -97,20 +99,20 @@ struct ColourRow {
 };
 
 const std::vector<ColourRow> SrgbColours = {
-    {"white", RGB(255, 255, 255), {100.0000, 0.0000, 0.0000}, {0.20917, 0.48810}},
-    {"red", RGB(255, 0, 0), {54.2896, 80.8144, 69.8897}, {0.45718, 0.52486}},
-    {"green", RGB(0, 255, 0), {87.8194, -79.2749, 80.9927}, {0.13477, 0.56450}},
-    {"blue", RGB(0, 0, 255), {29.5659, 68.2862, -112.0329}, {0.17915, 0.17079}},
-    {"yellow-green", RGB(150, 255, 50), {91.0845, -53.8891, 78.2628}, {0.16468, 0.55771}},
-    {"green-cian", RGB(50, 255, 150), {89.0399, -67.0426, 35.9659}, {0.14136, 0.53349}},
-    {"cian-blue", RGB(50, 150, 255), {60.4585, -0.6753, -61.4073}, {0.16138, 0.37891}},
-    {"blue-purple", RGB(150, 50, 255), {45.8161, 67.9036, -84.6666}, {0.24423, 0.28843}},
-    {"purple-red", RGB(255, 50, 150), {58.3994, 78.8482, -3.2774}, {0.38182, 0.46074}},
-    {"red-yellow", RGB(255, 150, 50), {72.4329, 35.5085, 66.1612}, {0.30153, 0.53865}},
-    {"a measured yellow-green", RGB(140, 245, 60), {87.7607, -53.0568, 72.4016}, {0.16318, 0.55617}},
-    {"mid grey", RGB(128, 128, 128), {53.5850, 0.0000, 0.0000}, {0.20917, 0.48810}},
-    {"all three on the linear toe", RGB(10, 5, 2), {1.6260, 1.0465, 1.6274}, {0.25852, 0.52489}},
-    {"blue alone on the linear toe", RGB(200, 100, 10), {54.0320, 37.4582, 60.4725}, {0.32848, 0.53965}},
+    {"white", RGB(255, 255, 255), {100.0000, 0.0000, 0.0000}, {0.19783, 0.46832}},
+    {"red", RGB(255, 0, 0), {54.2896, 80.8144, 69.8897}, {0.45070, 0.52289}},
+    {"green", RGB(0, 255, 0), {87.8194, -79.2749, 80.9927}, {0.12500, 0.56250}},
+    {"blue", RGB(0, 0, 255), {29.5659, 68.2862, -112.0329}, {0.17544, 0.15789}},
+    {"yellow-green", RGB(150, 255, 50), {91.0845, -53.8891, 78.2628}, {0.15417, 0.55483}},
+    {"green-cian", RGB(50, 255, 150), {89.0399, -67.0426, 35.9659}, {0.13291, 0.52251}},
+    {"cian-blue", RGB(50, 150, 255), {60.4585, -0.6753, -61.4073}, {0.15680, 0.34628}},
+    {"blue-purple", RGB(150, 50, 255), {45.8161, 67.9036, -84.6666}, {0.22705, 0.25709}},
+    {"purple-red", RGB(255, 50, 150), {58.3994, 78.8482, -3.2774}, {0.36276, 0.43887}},
+    {"red-yellow", RGB(255, 150, 50), {72.4329, 35.5085, 66.1612}, {0.28963, 0.53529}},
+    {"a measured yellow-green", RGB(140, 245, 60), {87.7607, -53.0568, 72.4016}, {0.15277, 0.55273}},
+    {"mid grey", RGB(128, 128, 128), {53.5850, 0.0000, 0.0000}, {0.19783, 0.46832}},
+    {"all three on the linear toe", RGB(10, 5, 2), {1.6260, 1.0465, 1.6274}, {0.24589, 0.51566}},
+    {"blue alone on the linear toe", RGB(200, 100, 10), {54.0320, 37.4582, 60.4725}, {0.31725, 0.53773}},
 };
 
 TEST(SrgbColorimetry, LabIsTheD50ValueWorkedOutByHand)
@@ -124,7 +126,7 @@ TEST(SrgbColorimetry, LabIsTheD50ValueWorkedOutByHand)
     }
 }
 
-TEST(SrgbColorimetry, ChromaticityIsTheD50ValueWorkedOutByHand)
+TEST(SrgbColorimetry, ChromaticityIsTheEmittedD65ValueWorkedOutByHand)
 {
     const TSrgbColorimetry colorimetry;
     for (const ColourRow& row : SrgbColours) {
@@ -145,17 +147,17 @@ TEST(SrgbColorimetry, ANominalAndAMeasuredColourWorkedOutByHand)
 
     const auto nominalUv = colorimetry.Chromaticity(nominal), measuredUv = colorimetry.Chromaticity(measured);
     ASSERT_TRUE(nominalUv && measuredUv);
-    EXPECT_NEAR(DeltaUV(*nominalUv, *measuredUv), 0.002149, 1e-6);
+    EXPECT_NEAR(DeltaUV(*nominalUv, *measuredUv), 0.002522, 1e-6);
 }
 
-TEST(SrgbColorimetry, GreysLieOnTheD50WhitePointAndBlackHasNoChromaticity)
+TEST(SrgbColorimetry, GreysLieOnTheD65WhitePointAndBlackHasNoChromaticity)
 {
     const TSrgbColorimetry colorimetry;
     for (const TColor grey : {RGB(255, 255, 255), RGB(200, 200, 200), RGB(1, 1, 1)}) {
         const auto uv = colorimetry.Chromaticity(grey);
         ASSERT_TRUE(uv) << std::hex << grey;
-        EXPECT_NEAR(uv->u, 0.20917, 1e-5) << std::hex << grey; // D50: x 0.34570, y 0.35854
-        EXPECT_NEAR(uv->v, 0.48810, 1e-5) << std::hex << grey;
+        EXPECT_NEAR(uv->u, 0.19783, 1e-5) << std::hex << grey; // D65: x 0.3127, y 0.3290
+        EXPECT_NEAR(uv->v, 0.46832, 1e-5) << std::hex << grey;
     }
     EXPECT_FALSE(colorimetry.Chromaticity(RGB(0, 0, 0)));
     EXPECT_DOUBLE_EQ(DeltaE00(colorimetry.Lab(RGB(150, 50, 255)), colorimetry.Lab(RGB(150, 50, 255))), 0.0);

@@ -36,9 +36,10 @@ std::string Page(const std::vector<TReportedFile>& files, const std::vector<std:
 {
     std::vector<TWindowPicture> windows;
     for (const int degrees : windowDegrees) windows.push_back({degrees, Picture});
-    TReportPageContent content{.Files = {}, .Limits = {2.5, 0.02}, .WindowPair = 3, .DeltaChart = Picture, .ChromaticityDiagram = Picture,
-                               .Date = "2026-01-31", .Version = "9.8.7"};
-    for (const TReportedFile& file : files) content.Files.push_back({file, comments, windows});
+    const TPageChart chart{Picture, {340, 260}};
+    TReportPageContent content{.Files = {}, .Limits = {2.5, 0.02, 40}, .WindowPair = 3, .ShiftChart = chart, .LossChart = chart,
+                               .Chromaticity = chart, .Date = "2026-01-31", .Version = "9.8.7"};
+    for (const TReportedFile& file : files) content.Files.push_back({file, file.Name, comments, windows});
     std::ostringstream out;
     WriteReportPage(out, content);
     return out.str();
@@ -58,7 +59,7 @@ TEST(WriteReportPage, FetchesNothingFromElsewhere)
     const TSrgbColorimetry colorimetry;
     const std::string page = Page({{"ips.ini", MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry)}});
     const std::vector<std::string> addresses = All(page, R"((?:src|href|action|srcset|poster|data)\s*=\s*"([^"]*)\")");
-    EXPECT_EQ(addresses.size(), 4u) << "the chart, the diagram and the window twice";
+    EXPECT_EQ(addresses.size(), 5u) << "the two charts, the diagram and the window twice";
     for (const std::string& address : addresses) EXPECT_EQ(address, "data:image/png;base64," + Base64(Picture));
     for (const char* outside : {"http:", "https:", "url(", "@import", "<link", "<script", "<iframe", "<object", "<embed", "//"})
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
@@ -104,11 +105,13 @@ TEST(WriteReportPage, NamesFilesCommentsLimitsDateAndVersionEscaped)
 {
     const TSrgbColorimetry colorimetry;
     const std::string page = Page({{"<b>&\"x\".ini", MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry)}},
-                                  {"Panel: <IPS> & co", "", "Shape: flat"});
+                                  {"Panel: <IPS> & co", "Bought 2026", "", "Shape: flat"});
     EXPECT_EQ(page.find("<b>&"), std::string::npos);
     EXPECT_NE(page.find("&lt;b&gt;&amp;&quot;x&quot;.ini"), std::string::npos);
-    EXPECT_NE(page.find("<p>Panel: &lt;IPS&gt; &amp; co</p>\n<p>Shape: flat</p>"), std::string::npos);
-    EXPECT_NE(page.find("within ΔE00 2.50 and within Δu'v' 0.0200"), std::string::npos);
+    EXPECT_NE(page.find("<p>Panel: &lt;IPS&gt; &amp; co<br>Bought 2026</p>\n<p>Shape: flat</p>"), std::string::npos)
+        << "a line a line, a blank line between paragraphs";
+    EXPECT_NE(page.find("within ΔE00 2.50; by <strong>brightness</strong>, the white's loss of luminance, within 40 %"), std::string::npos);
+    EXPECT_NE(page.find("ΔE00 2.50, Δu'v' 0.0200 and a white loss of 40 % are marked"), std::string::npos);
     EXPECT_NE(page.find("Reported 2026-01-31 by vastrel-tool 9.8.7"), std::string::npos);
     EXPECT_NE(page.find("blue-purple at 70°"), std::string::npos) << "the window's pair and widest angle";
 }
@@ -130,11 +133,11 @@ TEST(WriteReportPage, AnAngleNotMeasuredIsADashedEmptyCellAndTheWordsNameTheAngl
     const std::string complete = Page({{"ips.ini", MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry)}});
     const std::vector<UnmeasuredPageRow> rows = {
         {"the lede spans the angles measured", every20, "change their colour from 0° to 60° off the display's normal", true},
-        {"the widest angle measured", every20, "<strong>60°</strong> is the widest angle measured", true},
         {"reaching it passes", every20, "<td class=\"pass\">60°</td>", true},
+        {"the colour of a pass explained", every20, "<span class=\"pass\">Green</span>: within the limit up to 60°, the widest angle measured.", true},
         {"the angles the verdicts rest on", every20,
          "<p class=\"note\">every_20_degrees.ini: measured at 0, 20, 40 and 60 degrees only; its verdicts pass over the other angles.</p>", true},
-        {"the diagram's caption", every20, "each pair's path from 0° to 60° for every file", true},
+        {"the diagram's caption", every20, "u'v' diagram of the colours the levels imply, from 0° to 60°", true},
         {"the diagram's text for those who cannot see it", every20, "each pair's path from 0 to 60 degrees\"", true},
         {"an unmeasured swatch: no colour, a mark of its own", every20, "<td class=\"swatch unmeasured\" title=\"10° not measured\"></td>", true},
         {"the mark's style", every20, ".swatches td.unmeasured { background: none; border: 2px dashed", true},
@@ -142,9 +145,11 @@ TEST(WriteReportPage, AnAngleNotMeasuredIsADashedEmptyCellAndTheWordsNameTheAngl
                                           "shows what the program shows then. Dashed and empty: the angle was not measured.</p>", true},
         {"the window at the widest angle measured", every20, "blue-purple at 60°</figcaption>", true},
         {"no window at 70", every20, "blue-purple at 70°", false},
-        {"the numbers", every20, "<td class=\"unmeasured\" colspan=\"3\">not measured</td>", true},
+        {"the numbers", every20, "<td class=\"unmeasured\" colspan=\"5\">not measured</td>", true},
         {"never the window's 200 200 200 as a colour", every20, "#c8c8c8", false},
         {"no verdict without 0 degrees", late, "<td>no verdict</td><td>no verdict</td>", true},
+        {"the charts at the size they are shown", complete, "width=\"340\" height=\"260\"", true},
+        {"a hint that wide tables scroll", complete, "<p class=\"scroll-hint\">", true},
         {"why not", late, "late.ini: measured at 10, 20, 30, 40, 50, 60 and 70 degrees only; without 0 degrees it has no verdict.", true},
         {"a complete file's page as it was, without the mark's style", complete, "unmeasured", false},
     };
@@ -165,6 +170,9 @@ TEST(LeadingComments, TheCommentLinesBeforeTheFirstSectionOrKey)
         {"an empty comment line stays, a blank line is passed over", "; a\n;\n\n; b\n[R]\n", {"a", "", "b"}},
         {"CRLF and a byte order mark", "\xEF\xBB\xBF; a\r\n; b\r\n[R]\r\n", {"a", "b"}},
         {"a key ends them too", "; a\nkey=1\n; b\n", {"a"}},
+        {"UTF-8 stays", "; f\xC3\xBCr \xE2\x82\xAC\n[R]\n", {"f\xC3\xBCr \xE2\x82\xAC"}},
+        {"Windows-1252 becomes UTF-8", "; f\xFCr \x80 \x93x\x94\n; ok\n[R]\n", {"f\xC3\xBCr \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "ok"}},
+        {"one code page for the whole file", "; \xC3\xBC\n; \xFC\n[R]\n", {"\xC3\x83\xC2\xBC", "\xC3\xBC"}},
     };
     for (const CommentRow& row : rows) EXPECT_EQ(LeadingComments(row.text), row.comments) << row.name;
 }

@@ -7,6 +7,7 @@
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
 #include "tools/vastrel-tool/report/ReportSeries.h"
+#include "tools/vastrel-tool/report/ChartPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ int Count(const TBitmap& bitmap, const TRect& area, TColor colour)
 TEST(DrawReportPicture, PatchesShowTheNominalAndTheMeasuredColour)
 {
     const std::vector<TColorShift> shifts = SampleShifts();
-    const TBitmap picture = DrawReportPicture(Alone(shifts));
+    const TBitmap picture = DrawReportPicture(Alone(shifts), DefaultVerdictLimits);
     ASSERT_EQ(picture.Width(), ReportLayout::ImageSize().Width);
     ASSERT_EQ(picture.Height(), ReportLayout::ImageSize().Height);
     for (const TColorShift& shift : shifts) {
@@ -70,7 +71,7 @@ TEST(DrawReportPicture, PatchesShowTheNominalAndTheMeasuredColour)
 TEST(DrawReportPicture, TheChartDrawsEachPairInItsNominalColour)
 {
     const TSrgbColorimetry colorimetry;
-    const TBitmap picture = DrawReportPicture({{.Name = "Vastrel.ini", .Shifts = MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry)}});
+    const TBitmap picture = DrawReportPicture({{.Name = "Vastrel.ini", .Shifts = MeasureColorShifts(DataDir + "/Vastrel.ini", colorimetry)}}, DefaultVerdictLimits);
     const TRect chart = ReportLayout::Chart();
     ASSERT_LE(chart.Right, picture.Width());
     ASSERT_LE(chart.Bottom, picture.Height());
@@ -78,11 +79,16 @@ TEST(DrawReportPicture, TheChartDrawsEachPairInItsNominalColour)
         EXPECT_GT(Count(picture, chart, ColorPairs[static_cast<std::size_t>(pair)].Nominal), 100) << PairLabel(pair);
 }
 
-TEST(ReportChart, HasOneSeriesPerPairWithAPointPerAngle)
+TEST(ReportChart, HasOneSeriesPerPairWithAPointPerAngleAndTheLimitLast)
 {
     const std::vector<TColorShift> shifts = SampleShifts();
-    const TChart chart = ReportChart(Alone(shifts));
-    ASSERT_EQ(chart.Series.size(), std::size_t{PairCount});
+    const TChart chart = ReportChart(Alone(shifts), DefaultVerdictLimits);
+    ASSERT_EQ(chart.Series.size(), std::size_t{PairCount + 1});
+    const TChartSeries& limit = chart.Series.back();
+    EXPECT_EQ(limit.LineStyle, TPenStyle::psDash);
+    ASSERT_EQ(limit.Points.size(), std::size_t{2});
+    EXPECT_EQ(limit.Points.front()->Y, DefaultVerdictLimits.DeltaE00);
+    EXPECT_EQ(limit.Points.back()->Y, DefaultVerdictLimits.DeltaE00);
     for (const TColorShift& shift : shifts) {
         const auto& point = chart.Series[static_cast<std::size_t>(shift.PairIndex)].Points[static_cast<std::size_t>(shift.AngleIndex)];
         ASSERT_TRUE(point.has_value()) << shift.PairIndex << " " << shift.AngleIndex;
@@ -97,17 +103,17 @@ TEST(DrawReportPicture, AMissingColourIsHatchedAndAGapInItsLine)
     constexpr int Pair = 2;
     constexpr int Angle = 3;
     std::vector<TColorShift> shifts = SampleShifts();
-    const TBitmap whole = DrawReportPicture(Alone(shifts));
+    const TBitmap whole = DrawReportPicture(Alone(shifts), DefaultVerdictLimits);
     for (TColorShift& shift : shifts)
         if (shift.PairIndex == Pair && shift.AngleIndex == Angle) shift.Missing = true;
-    const TBitmap broken = DrawReportPicture(Alone(shifts));
+    const TBitmap broken = DrawReportPicture(Alone(shifts), DefaultVerdictLimits);
 
     const TRect measured = ReportLayout::MeasuredHalf(Pair, Angle);
     EXPECT_GT(Count(broken, measured, RGB(150, 150, 150)), 20) << "hatched";
     EXPECT_NE(Count(broken, ReportLayout::DeltaLabel(Pair, Angle), clBlack), Count(whole, ReportLayout::DeltaLabel(Pair, Angle), clBlack))
         << "the label reads otherwise";
 
-    const TChart chart = ReportChart(Alone(shifts));
+    const TChart chart = ReportChart(Alone(shifts), DefaultVerdictLimits);
     EXPECT_FALSE(chart.Series[Pair].Points[Angle].has_value());
     TBitmap scratch(10, 10, clWhite);
     TCanvas canvas(scratch, [] {});
@@ -130,9 +136,9 @@ TEST(DrawReportPicture, AnAngleNotMeasuredIsAnEmptyFrameNeitherHatchedNorGrey)
     const std::vector<TColorShift> shifts = MeasureColorShifts(std::string(VASTREL_TOOL_FIXTURES) + "/every_20_degrees.ini", colorimetry);
     std::vector<TColorShift> missing = shifts;
     for (TColorShift& shift : missing) shift.AngleUnmeasured = false; // the same colours, as if some keys of the angle stood
-    const TBitmap picture = DrawReportPicture(Alone(shifts));
-    const TBitmap hatched = DrawReportPicture(Alone(missing));
-    const TChart chart = ReportChart(Alone(shifts));
+    const TBitmap picture = DrawReportPicture(Alone(shifts), DefaultVerdictLimits);
+    const TBitmap hatched = DrawReportPicture(Alone(missing), DefaultVerdictLimits);
+    const TChart chart = ReportChart(Alone(shifts), DefaultVerdictLimits);
     for (const TColorShift& shift : shifts) {
         const std::string name = PairLabel(shift.PairIndex) + " at " + std::to_string(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]);
         const TRect measured = ReportLayout::MeasuredHalf(shift.PairIndex, shift.AngleIndex);
@@ -156,7 +162,7 @@ TEST(DrawReportPicture, EachFileHasItsGridOneAboveTheOther)
 {
     for (const int count : {2, 3}) {
         const std::vector<TReportedFile> files = SampleFiles(count);
-        const TBitmap picture = DrawReportPicture(files);
+        const TBitmap picture = DrawReportPicture(files, DefaultVerdictLimits);
         ASSERT_EQ(picture.Width(), ReportLayout::ImageSize(count).Width);
         ASSERT_EQ(picture.Height(), ReportLayout::ImageSize(count).Height);
         EXPECT_GT(ReportLayout::NominalHalf(0, 0, 1).Top, ReportLayout::DeltaLabel(PairCount - 1, 0, 0).Bottom);
@@ -176,8 +182,8 @@ TEST(DrawReportPicture, EachFileHasItsGridOneAboveTheOther)
 TEST(ReportChart, TellsTheFilesApartByLineStyleAndExplainsItInTheLegend)
 {
     const std::vector<TReportedFile> files = SampleFiles(3);
-    const TChart chart = ReportChart(files);
-    ASSERT_EQ(chart.Series.size(), std::size_t{3 * PairCount + PairCount + 3});
+    const TChart chart = ReportChart(files, DefaultVerdictLimits);
+    ASSERT_EQ(chart.Series.size(), std::size_t{3 * PairCount + PairCount + 3 + 1}) << "and the limit";
     const TPenStyle styles[] = {TPenStyle::psSolid, TPenStyle::psDash, TPenStyle::psDot};
     for (std::size_t file = 0; file < 3; ++file)
         for (int pair = 0; pair < PairCount; ++pair) {
@@ -216,24 +222,43 @@ TEST(FileLabels, NameEachFileWithoutItsFolderUnlessTwoWouldReadAlike)
     }
 }
 
-// The page's chart is the picture's, pixel for pixel: one drawing, shown twice.
-TEST(DrawDeltaChart, IsThePicturesChartAlone)
+// The page's charts, drawn at twice the size they are shown: the text at least 12 CSS pixels high,
+// the limit's dashed line across the plot at its height.
+TEST(PageCharts, AreDrawnAtTheirShownSizeWithTwelvePixelTextAndTheLimitLine)
 {
-    for (const int count : {1, 2}) {
-        const std::vector<TReportedFile> files = SampleFiles(count);
-        const TBitmap picture = DrawReportPicture(files);
-        const TBitmap chart = DrawDeltaChart(files);
-        const TRect inPicture = ReportLayout::Chart(count);
-        ASSERT_GE(chart.Width(), inPicture.Width());
-        ASSERT_GE(chart.Height(), inPicture.Height());
-        const int dx = (chart.Width() - inPicture.Width()) / 2;
-        const int dy = (chart.Height() - inPicture.Height()) / 2;
-        int differing = 0;
-        for (int y = 0; y < inPicture.Height(); ++y)
-            for (int x = 0; x < inPicture.Width(); ++x)
-                differing += picture.Pixel(inPicture.Left + x, inPicture.Top + y) != chart.Pixel(dx + x, dy + y);
-        EXPECT_EQ(differing, 0) << count << " files";
+    const std::vector<TReportedFile> files = SampleFiles(2);
+    for (const TChart& chart : {ColorShiftChart(files, DefaultVerdictLimits), WhiteLossChart(files, DefaultVerdictLimits)}) {
+        const TBitmap picture = DrawChartPicture(chart, PageChartPicture);
+        const int ratio = PageChartPicture.PixelRatio;
+        ASSERT_EQ(picture.Width(), PageChartPicture.Size.Width * ratio) << chart.Title;
+        ASSERT_EQ(picture.Height(), PageChartPicture.Size.Height * ratio) << chart.Title;
+
+        TBitmap scratch(10, 10, clWhite);
+        TCanvas canvas(scratch, [] {}, 96.0 * ratio);
+        canvas.Font = {.Name = chart.FontName, .Size = chart.FontSize, .PixelHeight = 0, .Bold = false, .Color = clBlack};
+        EXPECT_GE(canvas.FontPixelSize(), 12 * ratio) << chart.Title;
+
+        const TChartLayout layout(canvas, chart, ChartPictureBounds(PageChartPicture));
+        const TChartSeries& limit = chart.Series.back();
+        const int y = layout.ToPixel(*limit.Points.front()).Y;
+        int red = 0;
+        for (int x = layout.PlotArea.Left; x < layout.PlotArea.Right; ++x)
+            for (int dy = -ratio; dy <= ratio; ++dy) red += picture.Pixel(x, y + dy) == limit.Color;
+        EXPECT_GT(red, layout.PlotArea.Width() / 3) << chart.Title << ": dashed, so a good part of the width";
     }
+}
+
+TEST(WhiteLossChart, HasOneSeriesPerFileOfTheWhitesLoss)
+{
+    const std::vector<TReportedFile> files = SampleFiles(2);
+    const TChart chart = WhiteLossChart(files, DefaultVerdictLimits);
+    ASSERT_EQ(chart.Series.size(), files.size() + 1);
+    for (std::size_t file = 0; file < files.size(); ++file)
+        for (const TColorShift& shift : files[file].Shifts) {
+            const auto& point = chart.Series[file].Points[static_cast<std::size_t>(shift.AngleIndex)];
+            ASSERT_EQ(point.has_value(), shift.WhiteLossPercent.has_value());
+            if (point) EXPECT_EQ(point->Y, *shift.WhiteLossPercent);
+        }
 }
 
 } // namespace

@@ -57,15 +57,17 @@ TEST(WriteVerdictCsv, OneRowPerFileAndPair)
         {"late.ini", MeasureColorShifts(dir.Write("late.ini", BuiltFile(NotMeasuredAt({0, 70}))), colorimetry)},
     };
     const std::vector<SummaryRow> rows = {
-        {"the header", DefaultVerdictLimits, 0, "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles"},
-        {"the default limits written as used", DefaultVerdictLimits, 1, "ips.ini,yellow-green,3.50,0.0100,70,70," + EveryAngle},
-        {"a stricter ΔE00 ends the run earlier", {1.0, 0.01}, 1, "ips.ini,yellow-green,1.00,0.0100,40,70," + EveryAngle},
-        {"limits of 0 pass only what does not move", {0, 0}, 1, "ips.ini,yellow-green,0.00,0.0000,0,0," + EveryAngle},
-        {"blue 50 off at 0 degrees: no angle, a quoted name", DefaultVerdictLimits, 7, "\"dir/fails, at 0.ini\",yellow-green,3.50,0.0100,,," + EveryAngle},
-        {"a pair without blue 50 still passes", DefaultVerdictLimits, 8, "\"dir/fails, at 0.ini\",green-cian,3.50,0.0100,70,70," + EveryAngle},
-        {"measured every 20 degrees: judged over those", DefaultVerdictLimits, 13, "every_20_degrees.ini,yellow-green,3.50,0.0100,60,60,0 20 40 60"},
-        {"measured every 20 degrees, failing at 40", DefaultVerdictLimits, 18, "every_20_degrees.ini,red-yellow,3.50,0.0100,40,40,0 20 40 60"},
-        {"0 degrees not measured: no verdict", DefaultVerdictLimits, 19, "late.ini,yellow-green,3.50,0.0100,,,10 20 30 40 50 60"},
+        {"the header", DefaultVerdictLimits, 0, "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles,max_white_loss_percent,"
+                                                  "widest_angle_colour,widest_angle_brightness"},
+        {"the default limits written as used", DefaultVerdictLimits, 1, "ips.ini,yellow-green,3.50,0.0100,70,70," + EveryAngle + ",50,70,70"},
+        {"a stricter ΔE00 ends the run earlier", {1.0, 0.01, 50}, 1, "ips.ini,yellow-green,1.00,0.0100,40,70," + EveryAngle + ",50,50,70"},
+        {"a stricter white loss ends the brightness run earlier", {3.5, 0.01, 5}, 1, "ips.ini,yellow-green,3.50,0.0100,70,70," + EveryAngle + ",5,70,50"},
+        {"limits of 0 pass only what does not move", {0, 0, 0}, 1, "ips.ini,yellow-green,0.00,0.0000,0,0," + EveryAngle + ",0,0,0"},
+        {"blue 50 off at 0 degrees: no angle, a quoted name", DefaultVerdictLimits, 7, "\"dir/fails, at 0.ini\",yellow-green,3.50,0.0100,,," + EveryAngle + ",50,,70"},
+        {"a pair without blue 50 still passes", DefaultVerdictLimits, 8, "\"dir/fails, at 0.ini\",green-cian,3.50,0.0100,70,70," + EveryAngle + ",50,70,70"},
+        {"measured every 20 degrees: judged over those", DefaultVerdictLimits, 13, "every_20_degrees.ini,yellow-green,3.50,0.0100,60,60,0 20 40 60,50,60,60"},
+        {"measured every 20 degrees, failing at 40", DefaultVerdictLimits, 18, "every_20_degrees.ini,red-yellow,3.50,0.0100,40,40,0 20 40 60,50,40,60"},
+        {"0 degrees not measured: no verdict", DefaultVerdictLimits, 19, "late.ini,yellow-green,3.50,0.0100,,,10 20 30 40 50 60,50,,"},
     };
     for (const SummaryRow& row : rows) {
         std::ostringstream out;
@@ -82,11 +84,12 @@ TEST(WriteVerdictSummary, NamesTheLimitsThenOneLinePerFileAndPair)
     std::ostringstream out;
     WriteVerdictSummary(out, {{"samples/va.ini", MeasureColorShifts(DataDir + "/samples/va.ini", colorimetry)}}, DefaultVerdictLimits);
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 3u + 6u);
-    EXPECT_NE(lines[0].find("ΔE00 3.50 and within Δu'v' 0.0100"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[2], "File            Pair          ΔE00  Δu'v'");
-    EXPECT_EQ(lines[3], "samples/va.ini  yellow-green    20     20");
-    EXPECT_EQ(lines[5], "samples/va.ini  cian-blue       10      0") << "within Δu'v' at 0 degrees alone";
+    ASSERT_EQ(lines.size(), 7u + 6u);
+    EXPECT_EQ(lines[1], "  Colour      the colour shift, the white's dimming divided out, within ΔE00 3.50");
+    EXPECT_EQ(lines[2], "  Brightness  the white's loss of luminance within 50 %");
+    EXPECT_EQ(lines[6], "File            Pair          Colour  Brightness  ΔE00  Δu'v'");
+    EXPECT_EQ(lines[7], "samples/va.ini  yellow-green    20          70    20     20");
+    EXPECT_EQ(lines[9], "samples/va.ini  cian-blue       10          70    10      0") << "within Δu'v' at 0 degrees alone";
 }
 
 // Under the table, one line per file not measured at every angle.
@@ -101,12 +104,12 @@ TEST(WriteVerdictSummary, NamesTheAnglesEachIncompleteFileWasMeasuredAt)
                          {"late.ini", MeasureColorShifts(dir.Write("late.ini", BuiltFile(NotMeasuredAt({0}))), colorimetry)}},
                         DefaultVerdictLimits);
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 3u + 18u + 3u);
-    EXPECT_EQ(lines[3], "every_20_degrees.ini  yellow-green    60     60");
-    EXPECT_EQ(lines[15], "late.ini              yellow-green     -      -") << "no verdict";
-    EXPECT_EQ(lines[21], "");
-    EXPECT_EQ(lines[22], "every_20_degrees.ini: measured at 0, 20, 40 and 60 degrees only; its verdicts pass over the other angles.");
-    EXPECT_EQ(lines[23], "late.ini: measured at 10, 20, 30, 40, 50, 60 and 70 degrees only; without 0 degrees it has no verdict.");
+    ASSERT_EQ(lines.size(), 7u + 18u + 3u);
+    EXPECT_EQ(lines[7], "every_20_degrees.ini  yellow-green    60          60    60     60");
+    EXPECT_EQ(lines[19], "late.ini              yellow-green     -           -     -      -") << "no verdict";
+    EXPECT_EQ(lines[25], "");
+    EXPECT_EQ(lines[26], "every_20_degrees.ini: measured at 0, 20, 40 and 60 degrees only; its verdicts pass over the other angles.");
+    EXPECT_EQ(lines[27], "late.ini: measured at 10, 20, 30, 40, 50, 60 and 70 degrees only; without 0 degrees it has no verdict.");
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int Margin = 16;
-constexpr TSize PictureSize{820, 760};
 constexpr TColor GamutGrey = RGB(150, 150, 150);
 constexpr TColor NominalRing = RGB(0, 0, 0);
 
@@ -44,7 +42,7 @@ TChartSeries Nominals(const TSrgbColorimetry& colorimetry)
 TChart ChromaticityChart(const std::vector<TReportedFile>& files, const TSrgbColorimetry& colorimetry)
 {
     TChart chart{
-        .Title = "CIE 1976 u\u2032v\u2032 chromaticity of each pair from " + AngleSpanOf(MeasuredAnglesOfAny(files), "\u00B0"),
+        .Title = "u\u2032v\u2032 the levels imply, " + AngleSpanOf(MeasuredAnglesOfAny(files), "\u00B0"),
         .BottomAxis = {.Title = "u\u2032"},
         .LeftAxis = {.Title = "v\u2032"},
         .EqualScales = true,
@@ -66,23 +64,4 @@ TChart ChromaticityChart(const std::vector<TReportedFile>& files, const TSrgbCol
     chart.Series.push_back(Nominals(colorimetry));
     for (TChartSeries& key : LegendKeys(files)) chart.Series.push_back(std::move(key));
     return chart;
-}
-
-TSize ChromaticityDiagramSize()
-{
-    return PictureSize;
-}
-
-TRect ChromaticityDiagramBounds()
-{
-    return {Margin, Margin, PictureSize.Width - Margin, PictureSize.Height - Margin};
-}
-
-TBitmap DrawChromaticityDiagram(const std::vector<TReportedFile>& files)
-{
-    const TSrgbColorimetry colorimetry;
-    TBitmap picture(PictureSize.Width, PictureSize.Height, clWhite);
-    TCanvas canvas(picture, [] {});
-    DrawChart(canvas, ChromaticityChart(files, colorimetry), ChromaticityDiagramBounds());
-    return picture;
 }

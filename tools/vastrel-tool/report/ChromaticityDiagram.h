@@ -1,5 +1,7 @@
-// Where the measured colours lie in the CIE 1976 u'v' plane: each pair's path over the angles
-// measured for every file, the nominal colours ringed, and sRGB's gamut for orientation. The same
+// Where the colours the levels stand for lie in the CIE 1976 u'v' plane, as an sRGB display emits
+// them (D65 white, not adapted): each pair's path over the angles measured for every file, the
+// nominal colours ringed, and sRGB's gamut for orientation. The levels say which colour straight
+// on each looks like, so these are implied colours, not measured chromaticities. The same
 // conversion as the report's Δu'v' places every point, so a path's steps are the distances the
 // table gives.
 // The view reaches as far as the gamut and the points do: the six nominal colours already spread
@@ -10,7 +12,6 @@
 #include "tools/vastrel-tool/report/ColorDifference.h"
 #include "tools/vastrel-tool/report/ReportedFile.h"
 #include "vcl/Chart.h"
-#include "vcl/Graphics.h"
 
 #include <vector>
 
@@ -19,7 +20,3 @@
 // the nominal colours, then the legend's keys. The title spans the angles any file was measured at.
 TChart ChromaticityChart(const std::vector<TReportedFile>& files, const TSrgbColorimetry& colorimetry);
 
-// The chart with equal scales on a picture of this size.
-TSize ChromaticityDiagramSize();
-TRect ChromaticityDiagramBounds();
-TBitmap DrawChromaticityDiagram(const std::vector<TReportedFile>& files);

@@ -1,11 +1,17 @@
 // How far two sRGB colours lie apart, by Little CMS: sRGB (IEC 61966-2-1) through the D50
-// connection space to CIELAB for CIEDE2000, and to XYZ for the CIE 1976 UCS chromaticity.
+// connection space to CIELAB for CIEDE2000; and where they lie in the CIE 1976 UCS chromaticity
+// diagram as the display emits them, with its own D65 white.
 #pragma once
 
 #include "vcl/Types.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+
+struct TXyz {
+    double X = 0, Y = 0, Z = 0;
+};
 
 struct TLab {
     double L = 0, a = 0, b = 0;
@@ -32,10 +38,16 @@ public:
     TSrgbColorimetry& operator=(const TSrgbColorimetry&) = delete;
 
     TLab Lab(TColor color) const;
-    // None for black, which has no chromaticity.
+    // In the D50 connection space, white at Y 1.
+    TXyz Xyz(TColor color) const;
+    // CIELAB of a D50 XYZ, white at Y 1.
+    static TLab LabOf(const TXyz& xyz);
+    // As the display emits the colour: the connection space's D50 adaptation undone, so sRGB white
+    // lies on D65 (u' 0.1978, v' 0.4683). None for black, which has no chromaticity.
     std::optional<TUcsChromaticity> Chromaticity(TColor color) const;
 
 private:
     struct Transforms;
     std::unique_ptr<Transforms> transforms_;
+    std::array<double, 9> unadapt_; // from the D50 connection space back to the light emitted, row by row
 };

@@ -16,20 +16,30 @@ std::string WidestText(const std::optional<int>& degrees)
 std::string VerdictLine(const TPairVerdict& verdict, const TVerdictLimits& limits)
 {
     if (!verdict.Judged) return "no verdict: " + std::to_string(AngleDegrees.front()) + " degrees was not measured";
-    return "widest angle within ΔE00 " + DeltaE00Limit(limits.DeltaE00) + ": " + WidestText(verdict.WidestByDeltaE00) + ", within Δu'v' " +
-           DeltaUVLimit(limits.DeltaUV) + ": " + WidestText(verdict.WidestByDeltaUV);
+    return "widest angle by colour shift within ΔE00 " + DeltaE00Limit(limits.DeltaE00) + ": " + WidestText(verdict.WidestByColor) +
+           ", by white loss within " + WhiteLossLimit(limits.WhiteLossPercent) + ": " + WidestText(verdict.WidestByBrightness) +
+           "; by plain ΔE00: " + WidestText(verdict.WidestByDeltaE00) + ", by Δu'v' " + DeltaUVLimit(limits.DeltaUV) + ": " +
+           WidestText(verdict.WidestByDeltaUV);
 }
 
-constexpr std::size_t FileColumns = 29;
+constexpr std::size_t FileColumns = 47;
 
-// Measured, ΔE00 and Δu'v' of one file at one pair and angle: FileColumns wide but in the last
-// file's columns, where an unmeasured angle's words need no blanks after them.
+std::string Optional(const char* format, const std::optional<double>& value, const char* none)
+{
+    return value ? Printed(format, *value) : none;
+}
+
+// Measured, the colour shift, the white loss, ΔE00 and Δu'v' of one file at one pair and angle:
+// FileColumns wide but in the last file's columns, where an unmeasured angle's words need no blanks
+// after them.
 std::string MeasuredColumns(const TColorShift& shift, bool last)
 {
     if (shift.AngleUnmeasured) return last ? "not measured" : Padded("not measured", FileColumns);
     std::string text = ChannelTexts(shift.Measured, "%3d %3d %3d") + "  ";
-    if (shift.Missing) return text + "missing  missing";
-    return text + Printed("%7.2f", shift.DeltaE00) + "  " + (shift.DeltaUV ? Printed("%7.4f", *shift.DeltaUV) : "    n/a");
+    const std::string loss = Optional("%6.1f", shift.WhiteLossPercent, "     -");
+    if (shift.Missing) return text + "missing  " + loss + "  missing  missing";
+    return text + Optional("%7.2f", shift.RelativeDeltaE00, "      -") + "  " + loss + "  " + Printed("%7.2f", shift.DeltaE00) + "  " +
+           (shift.DeltaUV ? Printed("%7.4f", *shift.DeltaUV) : "    n/a");
 }
 
 } // namespace
@@ -43,7 +53,7 @@ void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& f
         out << "\n";
     }
     out << "Pair          Angle  Nominal    ";
-    for (std::size_t i = 0; i < files.size(); ++i) out << "  Measured        ΔE00    Δu'v'";
+    for (std::size_t i = 0; i < files.size(); ++i) out << "  Measured       Shift  Loss %     ΔE00    Δu'v'";
     out << "\n";
 
     std::vector<std::vector<TPairVerdict>> verdicts;
@@ -60,7 +70,8 @@ void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& f
         for (std::size_t i = 0; i < files.size(); ++i)
             out << "  " << (several ? files[i].Name + ": " : "") << VerdictLine(verdicts[i][static_cast<std::size_t>(pair)], limits) << "\n";
     }
-    std::string notes;
+    std::string notes = "Shift: ΔE00 with the white's dimming at the angle divided out. Loss %: the white's loss of luminance. -: the "
+                        "white lacks a value.\n";
     if (std::ranges::any_of(files, [](const TReportedFile& file) { return std::ranges::any_of(file.Shifts, &TColorShift::LacksAValue); }))
         notes += "missing: a key this colour needs is missing or invalid; Measured is what the window shows, " + std::to_string(MissingLevel) +
                  " for that key.\n";
@@ -68,5 +79,5 @@ void WriteColorShiftTable(std::ostream& out, const std::vector<TReportedFile>& f
         notes += "not measured: the file holds no key at this angle.\n";
     for (const TReportedFile& file : files)
         if (!EveryAngleMeasured(file.Shifts)) notes += MeasuredAnglesNote(file) + "\n";
-    if (!notes.empty()) out << "\n" << notes;
+    out << "\n" << notes;
 }

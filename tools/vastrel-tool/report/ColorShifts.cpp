@@ -30,6 +30,28 @@ bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
     });
 }
 
+// The white at the angle: each channel's level for 255. None where any of them is missing or
+// invalid.
+std::optional<TColor> WhiteAt(const TMeasurementCheck& check, const TGradationLevels& levels, int angleIndex)
+{
+    if (check.Keys.empty()) return std::nullopt;
+    const int white = NominalLevelIndex(255).value();
+    const bool lacking = std::ranges::any_of(Channels, [&](TChannel channel) {
+        const TKeyOutcome outcome = check.Key(channel, white, angleIndex).Outcome;
+        return outcome == TKeyOutcome::Missing || outcome == TKeyOutcome::Invalid;
+    });
+    if (lacking) return std::nullopt;
+    return RGB(LevelOf(levels, TChannel::R, white), LevelOf(levels, TChannel::G, white), LevelOf(levels, TChannel::B, white));
+}
+
+// CIELAB of the colour with its XYZ divided by the luminance of its white, so that both sides of a
+// comparison stand on a white of Y 1 alike.
+TLab RelativeLab(const TSrgbColorimetry& colorimetry, TColor color, double whiteLuminance)
+{
+    const TXyz xyz = colorimetry.Xyz(color);
+    return TSrgbColorimetry::LabOf({xyz.X / whiteLuminance, xyz.Y / whiteLuminance, xyz.Z / whiteLuminance});
+}
+
 } // namespace
 
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry)
@@ -37,6 +59,13 @@ std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgb
     std::vector<TGradationLevels> levels;
     for (int angle = 0; angle < AngleCount; ++angle) levels.push_back(ReadGradationLevels(path, AngleSuffix(angle)));
     const TMeasurementCheck check = CheckMeasurementFile(path).Check;
+    std::vector<std::optional<double>> whiteLuminance;
+    for (int angle = 0; angle < AngleCount; ++angle) {
+        const auto white = WhiteAt(check, levels[static_cast<std::size_t>(angle)], angle);
+        whiteLuminance.push_back(white ? std::optional(colorimetry.Xyz(*white).Y) : std::nullopt);
+    }
+    const std::optional<double>& whiteStraightOn = whiteLuminance.front();
+    const double nominalWhite = colorimetry.Xyz(RGB(255, 255, 255)).Y;
 
     std::vector<TColorShift> shifts;
     for (int pair = 0; pair < PairCount; ++pair) {
@@ -48,8 +77,13 @@ std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgb
             shift.Measured = MeasuredColor(pair, levels[static_cast<std::size_t>(angle)]);
             shift.Missing = AnyKeyMissing(check, pair, angle);
             shift.AngleUnmeasured = !AngleHasAKey(check, angle);
+            const std::optional<double>& white = whiteLuminance[static_cast<std::size_t>(angle)];
+            if (white && whiteStraightOn && *whiteStraightOn > 0 && !shift.AngleUnmeasured)
+                shift.WhiteLossPercent = 100.0 * (1.0 - *white / *whiteStraightOn);
             if (shift.Missing) continue;
             shift.DeltaE00 = DeltaE00(colorimetry.Lab(shift.Nominal), colorimetry.Lab(shift.Measured));
+            if (white && *white > 0)
+                shift.RelativeDeltaE00 = DeltaE00(RelativeLab(colorimetry, shift.Nominal, nominalWhite), RelativeLab(colorimetry, shift.Measured, *white));
             const auto nominal = colorimetry.Chromaticity(shift.Nominal);
             const auto measured = colorimetry.Chromaticity(shift.Measured);
             if (nominal && measured) shift.DeltaUV = DeltaUV(*nominal, *measured);

@@ -16,6 +16,15 @@ struct TColorShift {
     bool Missing = false; // a key behind this colour is missing or invalid: Measured is what the window shows (200), no measurement
     double DeltaE00 = 0;           // 0 where Missing
     std::optional<double> DeltaUV; // none when the measured colour is black, or Missing
+    // The colour shift apart from dimming: ΔE00 once the measured colour's XYZ is divided by the
+    // luminance of the white at its angle (the nominal colour's white has Y 1), so that a display
+    // that only grows darker keeps its colours, while a tint of its white still counts. None where
+    // Missing, or the white at the angle lacks a value or is black.
+    std::optional<double> RelativeDeltaE00;
+    // How much of the white's luminance straight on is lost at this angle, in per cent (negative
+    // where it grows brighter); the same for every pair. None where the white at the angle or at
+    // 0 degrees lacks a value, or the angle was not measured.
+    std::optional<double> WhiteLossPercent;
     // The file holds none of the nine keys of this angle: the angle was not measured, and Missing is
     // set too. No form shows its colour, its differences or a failure there.
     bool AngleUnmeasured = false;

@@ -3,8 +3,10 @@
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/ToolFiles.h"
 #include "tools/vastrel-tool/render/PictureRender.h"
+#include "tools/vastrel-tool/report/ChartPicture.h"
 #include "tools/vastrel-tool/report/ChromaticityDiagram.h"
 #include "tools/vastrel-tool/report/ReportPicture.h"
+#include "tools/vastrel-tool/report/ReportSeries.h"
 #include "vcl/PngEncoder.h"
 
 #include <ctime>
@@ -31,16 +33,26 @@ std::vector<TWindowPicture> WindowPictures(const TReportedFile& file, int pair)
     return pictures;
 }
 
+TPageChart PageChart(const TChart& chart, const TChartPicture& picture)
+{
+    return {EncodePng(DrawChartPicture(chart, picture)), picture.Size};
+}
+
 } // namespace
 
 TReportPageContent GatherPageContent(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
 {
-    TReportPageContent content{.Files = {}, .Limits = limits, .WindowPair = 0, .DeltaChart = EncodePng(DrawDeltaChart(files)),
-                               .ChromaticityDiagram = EncodePng(DrawChromaticityDiagram(files)), .Date = Today(), .Version = VASTREL_VERSION};
-    for (const TReportedFile& file : files) {
+    const TSrgbColorimetry colorimetry;
+    TReportPageContent content{.Files = {}, .Limits = limits, .WindowPair = 0,
+                               .ShiftChart = PageChart(ColorShiftChart(files, limits), PageChartPicture),
+                               .LossChart = PageChart(WhiteLossChart(files, limits), PageChartPicture),
+                               .Chromaticity = PageChart(ChromaticityChart(files, colorimetry), PageDiagramPicture),
+                               .Date = Today(), .Version = VASTREL_VERSION};
+    const std::vector<std::string> labels = FileLabels(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
         std::string text;
-        ReadText(file.Name, text);
-        content.Files.push_back({file, LeadingComments(text), WindowPictures(file, content.WindowPair)});
+        ReadText(files[i].Name, text);
+        content.Files.push_back({files[i], labels[i], LeadingComments(text), WindowPictures(files[i], content.WindowPair)});
     }
     return content;
 }

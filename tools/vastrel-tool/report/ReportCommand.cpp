@@ -43,12 +43,20 @@ int RunReport(const std::vector<std::string>& arguments)
 {
     const std::string defaultDe00 = Printed("%g", DefaultVerdictLimits.DeltaE00);
     const std::string defaultDuv = Printed("%g", DefaultVerdictLimits.DeltaUV);
+    const std::string defaultLoss = Printed("%g", DefaultVerdictLimits.WhiteLossPercent);
     const std::string normal = std::to_string(AngleDegrees.front());
     TCommandLine line("report",
         "For each colour pair and viewing angle: the nominal colour, the measured colour and how far\n"
-        "they lie apart, as CIEDE2000 (ΔE00) and as the distance in the CIE 1976 u'v' plane, computed\n"
-        "by Little CMS from sRGB through CIELAB and XYZ (D50); under each pair the widest angle up to\n"
-        "which every angle keeps the colour within the limits. Several files stand side by side.\n"
+        "they lie apart, computed by Little CMS from sRGB (IEC 61966-2-1):\n"
+        "  colour shift  CIEDE2000 (ΔE00) once the measured colour is divided by the luminance of the\n"
+        "                white at its angle: the colour change a viewer sees apart from dimming;\n"
+        "  white loss    how much of the white's luminance straight on is lost at the angle, in %;\n"
+        "  ΔE00          plain CIEDE2000 through CIELAB (D50), which counts dimming as a difference;\n"
+        "  Δu'v'         the distance in the CIE 1976 u'v' plane, of the light as the display emits it\n"
+        "                (D65 white, no adaptation).\n"
+        "Under each pair, the widest angle up to which every angle keeps within the limits: two verdicts,\n"
+        "colour (the colour shift within the ΔE00 limit) and brightness (the white loss within its limit),\n"
+        "and the plain ΔE00 and Δu'v' verdicts beside them. Several files stand side by side.\n"
         "\n"
         "An angle at which the file holds none of its " + CountWord(static_cast<int>(Channels.size() * NominalLevels.size())) +
         " keys was not measured: the report shows no\n"
@@ -59,6 +67,8 @@ int RunReport(const std::vector<std::string>& arguments)
         "and yellow solids against their aims; no display standard we could trace states a ΔE00 limit\n"
         "for the viewing angle. Δu'v' " + defaultDuv + " is the radius within which ISO 12646 (displays for colour\n"
         "proofing) keeps the chromaticity of a neutral image anywhere on the screen from that at its centre.\n"
+        "A white loss of " + defaultLoss + " % is the half-luminance angle by which makers of projection screens and LED\n"
+        "displays state a viewing angle.\n"
         "\n"
         "The table, or what --csv and --summary choose, goes to standard output; --png - or --html -\n"
         "sends the picture or the page there in its place.\n"
@@ -70,6 +80,8 @@ int RunReport(const std::vector<std::string>& arguments)
                     .Default = defaultDe00});
     line.AddOption({.Name = "max-duv", .Short = 0, .ValueName = "Y", .Description = "The Δu'v' limit of the verdicts (default " + defaultDuv + ").",
                     .Default = defaultDuv});
+    line.AddOption({.Name = "max-loss", .Short = 0, .ValueName = "PERCENT",
+                    .Description = "The white loss limit of the brightness verdict, in % (default " + defaultLoss + ").", .Default = defaultLoss});
     for (const TFileForm& form : FileForms())
         line.AddOption({.Name = form.Option, .Short = 0, .ValueName = "file", .Description = form.Description, .Default = ""});
     line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Replace an existing picture or page, whole or not at all.",
@@ -84,10 +96,12 @@ int RunReport(const std::vector<std::string>& arguments)
     if (!maxDe00) return UsageError(command, "--max-de00 wants a number not below 0, such as 2 or " + defaultDe00);
     const auto maxDuv = NotBelowZero(ParseNumber(line.Value("max-duv")));
     if (!maxDuv) return UsageError(command, "--max-duv wants a number not below 0, such as " + defaultDuv);
+    const auto maxLoss = NotBelowZero(ParseNumber(line.Value("max-loss")));
+    if (!maxLoss || *maxLoss > 100) return UsageError(command, "--max-loss wants a per cent from 0 to 100, such as " + defaultLoss);
 
     const std::vector<std::string> paths = line.Arguments().empty() ? std::vector<std::string>{MeasurementFilePath()} : line.Arguments();
     const TSrgbColorimetry colorimetry;
-    TReport report{.Files = {}, .Limits = {*maxDe00, *maxDuv}};
+    TReport report{.Files = {}, .Limits = {*maxDe00, *maxDuv, *maxLoss}};
     bool clean = true;
     for (const std::string& path : paths) {
         const TCheckResult check = CheckMeasurementFile(path);

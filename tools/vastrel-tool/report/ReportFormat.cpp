@@ -23,6 +23,16 @@ std::string DeltaUVLimit(double limit)
     return Printed("%.4f", limit);
 }
 
+std::string WhiteLossLimit(double percent)
+{
+    return Printed("%g %%", percent);
+}
+
+std::string WhiteLossText(double percent)
+{
+    return Printed("%.1f", percent);
+}
+
 std::string CsvField(const std::string& text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;

@@ -19,6 +19,9 @@ std::string HexColor(TColor color);
 // The limits as the verdicts and the summary name them.
 std::string DeltaE00Limit(double limit);
 std::string DeltaUVLimit(double limit);
+std::string WhiteLossLimit(double percent); // "50 %"
+// A white loss in per cent, one decimal: "12.5".
+std::string WhiteLossText(double percent);
 
 // A CSV cell as RFC 4180 writes it: in double quotes, with quotes doubled, where it holds a comma,
 // a quote or a line break; as it is otherwise.

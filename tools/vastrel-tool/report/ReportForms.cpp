@@ -48,7 +48,7 @@ const std::vector<TFileForm>& FileForms()
     static const std::vector<TFileForm> forms{
         {"png", "Also draw the report as a picture into <file>, a new one unless --force; - is standard output.", "the PNG encoder failed",
          [](const TReport& report) -> std::optional<std::string> {
-             const std::vector<std::uint8_t> png = EncodePng(DrawReportPicture(report.Files));
+             const std::vector<std::uint8_t> png = EncodePng(DrawReportPicture(report.Files, report.Limits));
              if (png.empty()) return std::nullopt;
              return std::string(png.begin(), png.end());
          }},

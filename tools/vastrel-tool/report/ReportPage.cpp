@@ -2,6 +2,7 @@
 
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
+#include "tools/vastrel-tool/cli/Windows1252.h"
 #include "tools/vastrel-tool/report/Base64.h"
 #include "tools/vastrel-tool/report/ReportFormat.h"
 
@@ -25,7 +26,12 @@ h2 { font-size: 1.35rem; margin: 0 0 .6rem; overflow-wrap: anywhere; }
 h3 { font-size: 1.05rem; margin: 1.2rem 0 .5rem; }
 p { margin: .4rem 0 .8rem; }
 .note { color: var(--muted); font-size: .88rem; }
-.scroll { overflow-x: auto; -webkit-overflow-scrolling: touch; margin: 0 -.2rem; padding: 0 .2rem; }
+.scroll { overflow-x: auto; -webkit-overflow-scrolling: touch; margin: 0 -.2rem; padding: 0 .2rem;
+  background: linear-gradient(to right, #fff 30%, rgba(255,255,255,0)) left / 2rem 100% no-repeat local,
+              linear-gradient(to left, #fff 30%, rgba(255,255,255,0)) right / 2rem 100% no-repeat local,
+              linear-gradient(to right, rgba(0,0,0,.18), rgba(0,0,0,0)) left / .8rem 100% no-repeat scroll,
+              linear-gradient(to left, rgba(0,0,0,.18), rgba(0,0,0,0)) right / .8rem 100% no-repeat scroll; }
+.scroll-hint { display: none; color: var(--muted); font-size: .85rem; margin: 0 0 .3rem; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 th, td { padding: .3rem .55rem; text-align: right; white-space: nowrap; }
 th { font-weight: 600; }
@@ -34,11 +40,14 @@ thead th[colspan] { text-align: center; }
 tbody th { text-align: left; }
 tbody tr + tr > * { border-top: 1px solid #eef0f3; }
 .verdict td { font-size: 1.05rem; }
-.verdict .pass { color: var(--pass); font-weight: 600; }
-.verdict .fail { color: var(--fail); font-weight: 600; }
+.pass { color: var(--pass); font-weight: 600; }
+.fail { color: var(--fail); font-weight: 600; }
 .chip { display: inline-block; width: .9em; height: .9em; border-radius: 3px; margin-right: .45em; vertical-align: -.1em; border: 1px solid rgba(0,0,0,.2); }
 figure { margin: .6rem 0 1rem; }
 figure img { display: block; max-width: 100%; height: auto; border: 1px solid var(--rule); border-radius: 6px; background: #fff; }
+.charts { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
+.charts figure { margin: 0; flex: 0 1 auto; max-width: 100%; }
+.charts figcaption { max-width: 340px; }
 figcaption { color: var(--muted); font-size: .88rem; margin-top: .35rem; }
 .figures { display: grid; grid-template-columns: repeat(auto-fit, minmax(min(100%, 22rem), 1fr)); gap: 1rem; align-items: start; }
 .windows { display: grid; grid-template-columns: repeat(auto-fit, minmax(min(100%, 14rem), 1fr)); gap: 1rem; }
@@ -66,6 +75,7 @@ footer { color: var(--muted); font-size: .85rem; text-align: center; margin-top:
   .swatches tbody th { padding-right: .25rem; }
   .swatches td.swatch { width: 1.4rem; min-width: 1.4rem; height: 1.8rem; }
   .long { display: none; }
+  .scroll-hint { display: block; }
   .short { display: inline; }
 }
 )";
@@ -90,7 +100,8 @@ std::string Escaped(const std::string& text)
     return escaped;
 }
 
-// The comment lines as the paragraphs their blank lines separate, so that they wrap to any width.
+// The comment lines as the paragraphs their blank lines separate, each line kept on a line of its
+// own (a list of readings stays a list) and wrapping to any width.
 std::vector<std::string> Paragraphs(const std::vector<std::string>& lines)
 {
     std::vector<std::string> paragraphs(1);
@@ -100,7 +111,7 @@ std::vector<std::string> Paragraphs(const std::vector<std::string>& lines)
             if (!paragraphs.back().empty()) paragraphs.emplace_back();
             continue;
         }
-        paragraphs.back() += (paragraphs.back().empty() ? "" : " ") + line.substr(start);
+        paragraphs.back() += (paragraphs.back().empty() ? "" : "<br>") + Escaped(line.substr(start));
     }
     if (paragraphs.back().empty()) paragraphs.pop_back();
     return paragraphs;
@@ -111,6 +122,18 @@ std::string Image(const TPng& png, const std::string& alt)
     return "<img src=\"data:image/png;base64," + Base64(png) + "\" alt=\"" + Escaped(alt) + "\">";
 }
 
+// At the size it was drawn for, never wider than the page.
+std::string ChartImage(const TPageChart& chart, const std::string& alt)
+{
+    return "<img src=\"data:image/png;base64," + Base64(chart.Png) + "\" width=\"" + std::to_string(chart.Size.Width) + "\" height=\"" +
+           std::to_string(chart.Size.Height) + "\" alt=\"" + Escaped(alt) + "\">";
+}
+
+std::string ScrollHint()
+{
+    return "<p class=\"scroll-hint\">The table is wider than the screen: swipe it sideways.</p>";
+}
+
 std::string Chip(TColor color)
 {
     return "<span class=\"chip\" style=\"background:" + HexColor(color) + "\"></span>";
@@ -119,7 +142,7 @@ std::string Chip(TColor color)
 std::string FileList(const TReportPageContent& content)
 {
     std::string list;
-    for (std::size_t i = 0; i < content.Files.size(); ++i) list += (i == 0 ? "" : ", ") + Escaped(content.Files[i].File.Name);
+    for (std::size_t i = 0; i < content.Files.size(); ++i) list += (i == 0 ? "" : ", ") + Escaped(content.Files[i].Label);
     return list;
 }
 
@@ -154,18 +177,18 @@ void WriteVerdicts(std::ostream& out, const TReportPageContent& content)
     const std::vector<int> measured = MeasuredAnglesOfAny(ReportedFiles(content));
     const std::string widest = AngleSpanOf(measured.empty() ? measured : std::vector<int>{measured.back()}, "°");
     const std::string de00 = DeltaE00Limit(content.Limits.DeltaE00);
-    const std::string duv = DeltaUVLimit(content.Limits.DeltaUV);
+    const std::string loss = WhiteLossLimit(content.Limits.WhiteLossPercent);
     out << "<section id=\"verdict\"><h2>Verdict</h2>\n<p>For each colour pair, the widest viewing angle up to which every measured angle "
            "from "
-        << Degrees(AngleDegrees.front()) << " on keeps the colour within ΔE00 "
-        << de00 << " and within Δu'v' " << duv
-        << " of its nominal colour. <strong>" << widest
-        << "</strong> is the widest angle measured; <strong>none</strong> means the colour is off already at " << Degrees(AngleDegrees.front())
-        << " or a value it needs is missing.</p>\n";
-    out << "<div class=\"scroll\"><table class=\"verdict\"><thead><tr><th rowspan=\"2\">Pair</th>";
-    for (const TPagedFile& file : content.Files) out << "<th colspan=\"2\">" << Escaped(file.File.Name) << "</th>";
+        << Degrees(AngleDegrees.front()) << " on keeps within the limit, judged twice: by <strong>colour</strong>, the colour shift with "
+           "the white's dimming divided out, within ΔE00 " << de00 << "; by <strong>brightness</strong>, the white's loss of luminance, within "
+        << loss << ".</p>\n<p class=\"note\"><span class=\"pass\">Green</span>: within the limit up to " << widest
+        << ", the widest angle measured. Black: within it up to the angle given, no further. <span class=\"fail\">none</span>: off already at "
+        << Degrees(AngleDegrees.front()) << ", or a value it needs is missing.</p>\n";
+    out << ScrollHint() << "<div class=\"scroll\"><table class=\"verdict\"><thead><tr><th rowspan=\"2\">Pair</th>";
+    for (const TPagedFile& file : content.Files) out << "<th colspan=\"2\">" << Escaped(file.Label) << "</th>";
     out << "</tr><tr>";
-    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>ΔE00</th><th>Δu'v'</th>";
+    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>Colour</th><th>Brightness</th>";
     out << "</tr></thead><tbody>\n";
     std::vector<std::vector<TPairVerdict>> verdicts;
     std::vector<std::vector<int>> fileAngles;
@@ -177,31 +200,39 @@ void WriteVerdicts(std::ostream& out, const TReportPageContent& content)
         out << "<tr><th>" << Chip(ColorPairs[static_cast<std::size_t>(pair)].Nominal) << Escaped(PairLabel(pair)) << "</th>";
         for (std::size_t i = 0; i < verdicts.size(); ++i) {
             const TPairVerdict& verdict = verdicts[i][static_cast<std::size_t>(pair)];
-            out << VerdictCell(verdict, verdict.WidestByDeltaE00, fileAngles[i]) << VerdictCell(verdict, verdict.WidestByDeltaUV, fileAngles[i]);
+            out << VerdictCell(verdict, verdict.WidestByColor, fileAngles[i]) << VerdictCell(verdict, verdict.WidestByBrightness, fileAngles[i]);
         }
         out << "</tr>\n";
     }
     out << "</tbody></table></div>\n";
     for (const TPagedFile& file : content.Files)
         if (!EveryAngleMeasured(file.File.Shifts)) out << "<p class=\"note\">" << Escaped(MeasuredAnglesNote(file.File)) << "</p>\n";
-    out << "<p class=\"note\">ΔE00 (CIEDE2000) and Δu'v' (the distance in the CIE 1976 u'v' plane) are computed from the sRGB levels the "
-           "display shows, through CIELAB and XYZ (D50). The limits: ΔE00 "
-        << de00 << " and Δu'v' " << duv
-        << ". By default ΔE00 3.50 is the tolerance ISO 12647-2:2013 sets for printed cyan, magenta and yellow solids against their aims, "
-           "and Δu'v' 0.0100 the radius within which ISO 12646 keeps the chromaticity of a neutral image across a proofing display's "
-           "screen.</p></section>\n";
+    out << "<p class=\"note\">Both come from the sRGB levels the display shows (IEC 61966-2-1), by Little CMS. The colour shift is CIEDE2000 "
+           "(CIE 142-2001) between the nominal colour and the measured one once the measured colour's XYZ is divided by the luminance of "
+           "the white at its angle, as CIELAB takes a colour relative to its white (CIE 15:2004): a display that only grows darker keeps "
+           "its colours, a tint of its white still counts. The plain ΔE00 and Δu'v', which count dimming as a difference, are in the "
+           "numbers below and, as verdicts, in <code>report --summary</code>. By default ΔE00 "
+        << DeltaE00Limit(DefaultVerdictLimits.DeltaE00)
+        << " is the tolerance ISO 12647-2:2013 sets for printed cyan, magenta and yellow solids against their aims, and a white loss of "
+        << WhiteLossLimit(DefaultVerdictLimits.WhiteLossPercent)
+        << " the half-luminance angle by which makers of projection screens and LED displays state a viewing angle.</p></section>\n";
 }
 
 void WriteCharts(std::ostream& out, const TReportPageContent& content)
 {
     const std::vector<int> measured = MeasuredAnglesOfAny(ReportedFiles(content));
-    out << "<section id=\"charts\"><h2>How the colours shift</h2>\n<div class=\"figures\">\n<figure>"
-        << Image(content.DeltaChart, "ΔE00 against the viewing angle for every pair and file")
-        << "<figcaption>ΔE00 between nominal and measured colour against the viewing angle, one line per pair, one line style per "
-           "file.</figcaption></figure>\n<figure>"
-        << Image(content.ChromaticityDiagram, "CIE 1976 u'v' chromaticity diagram with each pair's path from " + AngleSpanOf(measured) + " degrees")
-        << "<figcaption>CIE 1976 u'v' chromaticity diagram: each pair's path from " << AngleSpanOf(measured, "°")
-        << " for every file, the nominal colour marked.</figcaption></figure>\n</div></section>\n";
+    out << "<section id=\"charts\"><h2>How the colours shift</h2>\n<div class=\"charts\">\n<figure>"
+        << ChartImage(content.ShiftChart, "Colour shift against the viewing angle for every pair and file")
+        << "<figcaption>The colour shift (ΔE00, dimming divided out) against the viewing angle, one line per pair, one line style per file; "
+           "dashed red: the limit.</figcaption></figure>\n<figure>"
+        << ChartImage(content.LossChart, "The white's loss of luminance against the viewing angle")
+        << "<figcaption>The white's loss of luminance against the viewing angle, one line per file; dashed red: the limit.</figcaption></figure>\n"
+           "<figure>"
+        << ChartImage(content.Chromaticity, "CIE 1976 u'v' chromaticity diagram with each pair's path from " + AngleSpanOf(measured) + " degrees")
+        << "<figcaption>CIE 1976 u'v' diagram of the colours the levels imply, from " << AngleSpanOf(measured, "°")
+        << ": each level is the colour straight on that looks like the nominal one at the angle, drawn as an sRGB display emits it (D65 "
+           "white, not adapted). Not measured chromaticities. Ringed: the nominal colours; grey: the sRGB gamut.</figcaption></figure>\n"
+           "</div></section>\n";
 }
 
 void WriteSwatchGrid(std::ostream& out, const TReportedFile& file)
@@ -233,16 +264,17 @@ void WriteSwatchGrid(std::ostream& out, const TReportedFile& file)
 void WriteFileSection(std::ostream& out, const TPagedFile& file, const TReportPageContent& content)
 {
     const std::string pair = PairLabel(content.WindowPair);
-    out << "<section class=\"file\"><h2>" << Escaped(file.File.Name) << "</h2>\n";
+    out << "<section class=\"file\"><h2>" << Escaped(file.Label) << "</h2>\n";
     if (!file.HeaderComments.empty()) {
         out << "<details class=\"comments\" open><summary>The measurement file's own description</summary>\n";
-        for (const std::string& paragraph : Paragraphs(file.HeaderComments)) out << "<p>" << Escaped(paragraph) << "</p>\n";
+        for (const std::string& paragraph : Paragraphs(file.HeaderComments)) out << "<p>" << paragraph << "</p>\n";
         out << "</details>\n";
     }
     out << "<h3>Measured colours</h3>\n<p class=\"note\">Each row: the nominal colour (framed), then the colour the display shows at "
         << AngleSpanOf(MeasuredAngles(file.File.Shifts), "°")
         << ". Hatched: a value this colour needs is missing, and the cell shows what the program shows then."
         << (EveryAngleMeasured(file.File.Shifts) ? "" : " Dashed and empty: the angle was not measured.") << "</p>\n";
+    out << ScrollHint();
     WriteSwatchGrid(out, file.File);
     out << "<h3>The program's window</h3>\n<div class=\"windows\">\n";
     for (const TWindowPicture& window : file.Windows)
@@ -251,15 +283,25 @@ void WriteFileSection(std::ostream& out, const TPagedFile& file, const TReportPa
     out << "</div></section>\n";
 }
 
+// A number marked where it lies beyond its limit, or what stands in its place.
+std::string NumberCell(const std::optional<double>& value, const char* format, double limit, const char* none)
+{
+    if (!value) return std::string("<td>") + none + "</td>";
+    return std::string("<td") + (*value > limit ? " class=\"over\"" : "") + ">" + Printed(format, *value) + "</td>";
+}
+
 void WriteNumbers(std::ostream& out, const TReportPageContent& content)
 {
-    out << "<section id=\"numbers\"><h2>All numbers</h2>\n<p class=\"note\">Levels as red, green, blue from 0 to 255. Differences beyond "
-           "the limits are marked.</p>\n";
-    out << "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th rowspan=\"2\">Pair</th><th rowspan=\"2\">Angle</th><th "
+    out << "<section id=\"numbers\"><h2>All numbers</h2>\n<p class=\"note\">Levels as red, green, blue from 0 to 255. Shift: the colour "
+           "shift, ΔE00 with the white's dimming divided out. Loss: the white's loss of luminance, in %. ΔE00 and Δu'v': the plain "
+           "differences. Values beyond ΔE00 "
+        << DeltaE00Limit(content.Limits.DeltaE00) << ", Δu'v' " << DeltaUVLimit(content.Limits.DeltaUV) << " and a white loss of "
+        << WhiteLossLimit(content.Limits.WhiteLossPercent) << " are marked.</p>\n";
+    out << ScrollHint() << "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th rowspan=\"2\">Pair</th><th rowspan=\"2\">Angle</th><th "
            "rowspan=\"2\">Nominal</th>";
-    for (const TPagedFile& file : content.Files) out << "<th colspan=\"3\">" << Escaped(file.File.Name) << "</th>";
+    for (const TPagedFile& file : content.Files) out << "<th colspan=\"5\">" << Escaped(file.Label) << "</th>";
     out << "</tr><tr>";
-    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>Measured</th><th>ΔE00</th><th>Δu'v'</th>";
+    for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>Measured</th><th>Shift</th><th>Loss</th><th>ΔE00</th><th>Δu'v'</th>";
     out << "</tr></thead><tbody>\n";
     for (int pair = 0; pair < PairCount; ++pair) {
         for (int angle = 0; angle < AngleCount; ++angle) {
@@ -269,20 +311,18 @@ void WriteNumbers(std::ostream& out, const TReportPageContent& content)
             for (const TPagedFile& file : content.Files) {
                 const TColorShift& shift = file.File.Shifts.at(static_cast<std::size_t>(pair * AngleCount + angle));
                 if (shift.AngleUnmeasured) {
-                    out << "<td class=\"unmeasured\" colspan=\"3\">not measured</td>";
+                    out << "<td class=\"unmeasured\" colspan=\"5\">not measured</td>";
                     continue;
                 }
                 out << "<td>" << Chip(shift.Measured) << ChannelTexts(shift.Measured, "%d %d %d") << "</td>";
+                const TVerdictLimits& limits = content.Limits;
+                out << NumberCell(shift.Missing ? std::nullopt : shift.RelativeDeltaE00, "%.2f", limits.DeltaE00, shift.Missing ? "missing" : "—")
+                    << NumberCell(shift.WhiteLossPercent, "%.1f", limits.WhiteLossPercent, "—");
                 if (shift.Missing) {
                     out << "<td>missing</td><td>missing</td>";
                     continue;
                 }
-                out << "<td" << (shift.DeltaE00 > content.Limits.DeltaE00 ? " class=\"over\"" : "") << ">" << Printed("%.2f", shift.DeltaE00)
-                    << "</td>";
-                if (shift.DeltaUV)
-                    out << "<td" << (*shift.DeltaUV > content.Limits.DeltaUV ? " class=\"over\"" : "") << ">" << Printed("%.4f", *shift.DeltaUV)
-                        << "</td>";
-                else out << "<td>n/a</td>";
+                out << NumberCell(shift.DeltaE00, "%.2f", limits.DeltaE00, "") << NumberCell(shift.DeltaUV, "%.4f", limits.DeltaUV, "n/a");
             }
             out << "</tr>\n";
         }
@@ -325,5 +365,10 @@ std::vector<std::string> LeadingComments(const std::string& text)
         line.erase(0, line.size() > 1 && line[1] == ' ' ? 2 : 1);
         comments.push_back(line);
     }
+    // A file is saved in one code page: the comments are UTF-8 all together or not at all.
+    std::string all;
+    for (const std::string& comment : comments) all += comment + "\n";
+    if (!IsUtf8(all))
+        for (std::string& comment : comments) comment = Utf8FromWindows1252(comment);
     return comments;
 }

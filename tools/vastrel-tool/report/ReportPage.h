@@ -6,6 +6,7 @@
 
 #include "tools/vastrel-tool/report/ReportedFile.h"
 #include "tools/vastrel-tool/report/ViewingAngleVerdict.h"
+#include "vcl/Types.h"
 
 #include <cstdint>
 #include <ostream>
@@ -20,9 +21,16 @@ struct TWindowPicture {
     TPng Png;
 };
 
+// A chart drawn at the size it is shown.
+struct TPageChart {
+    TPng Png;
+    TSize Size; // in CSS pixels
+};
+
 struct TPagedFile {
     TReportedFile File;
-    std::vector<std::string> HeaderComments; // the measurement file's leading comment lines, without ';'
+    std::string Label; // its name without the folder, or as given where two files would read alike
+    std::vector<std::string> HeaderComments; // the measurement file's leading comment lines, without ';', in UTF-8
     // The window at the first and at the widest angle the file was measured at, 0 and 70 degrees for
     // a complete file; one where it was measured at one angle alone, none where at none.
     std::vector<TWindowPicture> Windows;
@@ -32,8 +40,9 @@ struct TReportPageContent {
     std::vector<TPagedFile> Files;
     TVerdictLimits Limits;
     int WindowPair = 0;   // the pair the window's pictures show
-    TPng DeltaChart;
-    TPng ChromaticityDiagram;
+    TPageChart ShiftChart;
+    TPageChart LossChart;
+    TPageChart Chromaticity;
     std::string Date;    // YYYY-MM-DD
     std::string Version; // the tool's
 };
@@ -41,5 +50,6 @@ struct TReportPageContent {
 void WriteReportPage(std::ostream& out, const TReportPageContent& content);
 
 // The comment lines at the head of a measurement file, before its first section or key, with the
-// ';' and one blank after it taken off.
+// ';' and one blank after it taken off, in UTF-8: the file's own bytes where they are UTF-8, else
+// read as Windows-1252, the code page a Western Windows editor saves in.
 std::vector<std::string> LeadingComments(const std::string& text);

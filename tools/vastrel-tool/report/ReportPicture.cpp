@@ -2,6 +2,7 @@
 
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
+#include "tools/vastrel-tool/report/ReportFormat.h"
 #include "tools/vastrel-tool/report/ReportSeries.h"
 
 #include <algorithm>
@@ -157,12 +158,16 @@ TRect ReportLayout::Chart(int fileCount)
     return Bounds(Margin, Margin + fileCount * GridBlockHeight, GridWidth, ChartHeight);
 }
 
-TChart ReportChart(const std::vector<TReportedFile>& files)
+namespace {
+
+// value(shift) of every pair against the angle; none leaves a gap.
+template <class Value>
+TChart PairsAgainstAngle(const std::vector<TReportedFile>& files, std::string title, std::string axis, Value value, TChartSeries limit)
 {
     TChart chart{
-        .Title = "\u0394E00 (CIEDE2000) against the viewing angle",
+        .Title = std::move(title),
         .BottomAxis = {.Title = "viewing angle (degrees)", .Min = AngleDegrees.front(), .Max = AngleDegrees.back(), .Step = 10},
-        .LeftAxis = {.Title = "\u0394E00", .Min = 0},
+        .LeftAxis = {.Title = std::move(axis), .Min = 0},
         .FontName = FontName,
     };
     for (std::size_t file = 0; file < files.size(); ++file) {
@@ -172,15 +177,55 @@ TChart ReportChart(const std::vector<TReportedFile>& files)
             chart.Series.back().Points.resize(AngleCount);
         }
         for (const TColorShift& shift : files[file].Shifts)
-            if (!shift.Missing)
+            if (const std::optional<double> y = value(shift))
                 chart.Series[first + static_cast<std::size_t>(shift.PairIndex)].Points[static_cast<std::size_t>(shift.AngleIndex)] =
-                    TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), shift.DeltaE00};
+                    TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), *y};
     }
     for (TChartSeries& key : LegendKeys(files)) chart.Series.push_back(std::move(key));
+    chart.Series.push_back(std::move(limit));
     return chart;
 }
 
-TBitmap DrawReportPicture(const std::vector<TReportedFile>& files)
+} // namespace
+
+TChart ReportChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
+{
+    return PairsAgainstAngle(
+        files, "\u0394E00 (CIEDE2000) against the viewing angle", "\u0394E00",
+        [](const TColorShift& shift) { return shift.Missing ? std::nullopt : std::optional(shift.DeltaE00); },
+        LimitLine("limit " + DeltaE00Limit(limits.DeltaE00), limits.DeltaE00));
+}
+
+TChart ColorShiftChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
+{
+    return PairsAgainstAngle(files, "Colour shift, dimming divided out", "\u0394E00 to the angle's white",
+                             [](const TColorShift& shift) { return shift.RelativeDeltaE00; },
+                             LimitLine("limit " + DeltaE00Limit(limits.DeltaE00), limits.DeltaE00));
+}
+
+TChart WhiteLossChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
+{
+    TChart chart{
+        .Title = "White's loss of luminance",
+        .BottomAxis = {.Title = "viewing angle (degrees)", .Min = AngleDegrees.front(), .Max = AngleDegrees.back(), .Step = 10},
+        .LeftAxis = {.Title = "loss (%)", .Min = 0, .Max = limits.WhiteLossPercent},
+        .FontName = FontName,
+    };
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        TChartSeries series = FileSeries(files, static_cast<int>(file));
+        series.Points.resize(AngleCount);
+        // Every pair carries the white's loss; the first pair's stands for all.
+        for (const TColorShift& shift : files[file].Shifts)
+            if (shift.PairIndex == 0 && shift.WhiteLossPercent)
+                series.Points[static_cast<std::size_t>(shift.AngleIndex)] =
+                    TChartPoint{static_cast<double>(AngleDegrees[static_cast<std::size_t>(shift.AngleIndex)]), *shift.WhiteLossPercent};
+        chart.Series.push_back(std::move(series));
+    }
+    chart.Series.push_back(LimitLine("limit " + WhiteLossLimit(limits.WhiteLossPercent), limits.WhiteLossPercent));
+    return chart;
+}
+
+TBitmap DrawReportPicture(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
 {
     const int count = static_cast<int>(files.size());
     const TSize size = ReportLayout::ImageSize(count);
@@ -189,15 +234,6 @@ TBitmap DrawReportPicture(const std::vector<TReportedFile>& files)
     const std::vector<std::string> labels = FileLabels(files);
     for (int file = 0; file < count; ++file)
         DrawGrid(canvas, files[static_cast<std::size_t>(file)].Shifts, labels[static_cast<std::size_t>(file)], file);
-    DrawChart(canvas, ReportChart(files), ReportLayout::Chart(count));
-    return picture;
-}
-
-TBitmap DrawDeltaChart(const std::vector<TReportedFile>& files)
-{
-    const TSize size{2 * Margin + GridWidth, 2 * Margin + ChartHeight};
-    TBitmap picture(size.Width, size.Height, Paper);
-    TCanvas canvas(picture, [] {});
-    DrawChart(canvas, ReportChart(files), Bounds(Margin, Margin, GridWidth, ChartHeight));
+    DrawChart(canvas, ReportChart(files, limits), ReportLayout::Chart(count));
     return picture;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/vastrel-tool/report/ReportedFile.h"
+#include "tools/vastrel-tool/report/ViewingAngleVerdict.h"
 #include "vcl/Chart.h"
 #include "vcl/Graphics.h"
 #include "vcl/Types.h"
@@ -20,13 +21,15 @@ TRect Chart(int fileCount = 1);
 } // namespace ReportLayout
 
 // ΔE00 against the angle, one series per file and pair: the pair's nominal colour, the file's line
-// style (ReportSeries.h); a missing colour, or an angle not measured, is a gap in its line.
-TChart ReportChart(const std::vector<TReportedFile>& files);
+// style (ReportSeries.h); a missing colour, or an angle not measured, is a gap in its line. The
+// limit is a dashed line, the last series.
+TChart ReportChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits);
+// The same of the colour shift, with the white's dimming divided out.
+TChart ColorShiftChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits);
+// The white's loss of luminance against the angle, one series per file.
+TChart WhiteLossChart(const std::vector<TReportedFile>& files, const TVerdictLimits& limits);
 
 // A missing colour's measured half is hatched and its ΔE00 reads "missing"; at an angle not
 // measured the half is an empty dashed frame that reads "not measured". Each grid is titled with
 // its file's name.
-TBitmap DrawReportPicture(const std::vector<TReportedFile>& files);
-
-// The chart alone, as wide as the picture's.
-TBitmap DrawDeltaChart(const std::vector<TReportedFile>& files);
+TBitmap DrawReportPicture(const std::vector<TReportedFile>& files, const TVerdictLimits& limits);

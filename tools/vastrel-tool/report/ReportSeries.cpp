@@ -1,6 +1,7 @@
 #include "tools/vastrel-tool/report/ReportSeries.h"
 
 #include "picture/ColorPairs.h"
+#include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
 #include "tools/vastrel-tool/cli/ToolFiles.h"
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr TColor KeyGrey = RGB(64, 64, 64);
+constexpr TColor LimitRed = RGB(168, 50, 31); // the page's colour of a failing verdict
 
 struct TFileLook {
     TPenStyle LineStyle;
@@ -64,14 +66,24 @@ TChartSeries PairSeries(const std::vector<TReportedFile>& files, int fileIndex, 
                                   .InLegend = alone});
 }
 
+TChartSeries FileSeries(const std::vector<TReportedFile>& files, int fileIndex)
+{
+    return FileStyled(fileIndex, {.Name = FileLabels(files)[static_cast<std::size_t>(fileIndex)], .Color = KeyGrey});
+}
+
+TChartSeries LimitLine(const std::string& name, double limit)
+{
+    return {.Name = name, .Color = LimitRed, .LineStyle = TPenStyle::psDash, .LineWidth = 1, .MarkSize = 0,
+            .Points = {TChartPoint{static_cast<double>(AngleDegrees.front()), limit}, TChartPoint{static_cast<double>(AngleDegrees.back()), limit}}};
+}
+
 std::vector<TChartSeries> LegendKeys(const std::vector<TReportedFile>& files)
 {
     if (files.size() < 2) return {};
     std::vector<TChartSeries> keys;
     for (int pair = 0; pair < PairCount; ++pair)
         keys.push_back({.Name = PairLabel(pair), .Color = ColorPairs[static_cast<std::size_t>(pair)].Nominal, .MarkSize = 0});
-    const std::vector<std::string> labels = FileLabels(files);
     for (std::size_t file = 0; file < files.size(); ++file)
-        keys.push_back(FileStyled(static_cast<int>(file), {.Name = labels[file], .Color = KeyGrey}));
+        keys.push_back(FileSeries(files, static_cast<int>(file)));
     return keys;
 }

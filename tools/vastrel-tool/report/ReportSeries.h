@@ -17,6 +17,13 @@ std::vector<std::string> FileLabels(const std::vector<TReportedFile>& files);
 // legend's keys explain it instead.
 TChartSeries PairSeries(const std::vector<TReportedFile>& files, int fileIndex, int pairIndex);
 
+// The file's own line and mark in dark grey, named after it: for what the files have once, not
+// per pair.
+TChartSeries FileSeries(const std::vector<TReportedFile>& files, int fileIndex);
+
+// The limit as a thin dashed line across the angles, named after it.
+TChartSeries LimitLine(const std::string& name, double limit);
+
 // With several files, a key per pair (its colour) and a key per file (its line and mark in grey);
 // none with one file.
 std::vector<TChartSeries> LegendKeys(const std::vector<TReportedFile>& files);

@@ -39,12 +39,17 @@ void WriteVerdictSummary(std::ostream& out, const std::vector<TReportedFile>& fi
         if (text.size() < width) text.resize(width, ' ');
         return text;
     };
-    out << "Widest viewing angle, in degrees, up to which every angle stays within ΔE00 " << DeltaE00Limit(limits.DeltaE00)
-        << " and within Δu'v' " << DeltaUVLimit(limits.DeltaUV) << " (none: 0 degrees fails)\n\n";
-    out << padded("File", nameWidth) << "  Pair          ΔE00  Δu'v'\n";
+    out << "Widest viewing angle, in degrees, up to which every measured angle keeps within the limit (none: "
+        << AngleDegrees.front() << " degrees fails)\n"
+        << "  Colour      the colour shift, the white's dimming divided out, within ΔE00 " << DeltaE00Limit(limits.DeltaE00) << "\n"
+        << "  Brightness  the white's loss of luminance within " << WhiteLossLimit(limits.WhiteLossPercent) << "\n"
+        << "  ΔE00        plain ΔE00, dimming counted as a difference, within " << DeltaE00Limit(limits.DeltaE00) << "\n"
+        << "  Δu'v'       the emitted chromaticity within " << DeltaUVLimit(limits.DeltaUV) << "\n\n";
+    out << padded("File", nameWidth) << "  Pair          Colour  Brightness  ΔE00  Δu'v'\n";
     for (const TReportedFile& file : files) {
         for (const TPairVerdict& verdict : JudgeViewingAngles(file.Shifts, limits)) {
             out << padded(file.Name, nameWidth) << "  " << padded(PairLabel(verdict.PairIndex), 12)
+                << WidestCell("%6s", verdict, verdict.WidestByColor) << WidestCell("%12s", verdict, verdict.WidestByBrightness)
                 << WidestCell("%6s", verdict, verdict.WidestByDeltaE00) << WidestCell("%7s", verdict, verdict.WidestByDeltaUV) << "\n";
         }
     }
@@ -56,12 +61,15 @@ void WriteVerdictSummary(std::ostream& out, const std::vector<TReportedFile>& fi
 
 void WriteVerdictCsv(std::ostream& out, const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
 {
-    out << "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles\n";
+    // Columns only ever join at the end, so that a reader of an older summary finds its own where they were.
+    out << "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles,max_white_loss_percent,widest_angle_colour,"
+           "widest_angle_brightness\n";
     for (const TReportedFile& file : files) {
         for (const TPairVerdict& verdict : JudgeViewingAngles(file.Shifts, limits)) {
             out << CsvField(file.Name) << "," << PairLabel(verdict.PairIndex) << "," << DeltaE00Limit(limits.DeltaE00) << ","
                 << DeltaUVLimit(limits.DeltaUV) << "," << Degrees(verdict.WidestByDeltaE00, "") << "," << Degrees(verdict.WidestByDeltaUV, "")
-                << "," << MeasuredAnglesCell(file.Shifts) << "\n";
+                << "," << MeasuredAnglesCell(file.Shifts) << "," << Printed("%g", limits.WhiteLossPercent) << ","
+                << Degrees(verdict.WidestByColor, "") << "," << Degrees(verdict.WidestByBrightness, "") << "\n";
         }
     }
 }

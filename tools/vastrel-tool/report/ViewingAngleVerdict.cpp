@@ -19,7 +19,7 @@ std::optional<int> WidestPassing(const std::vector<TColorShift>& shifts, int pai
     for (int angle = 0; angle < AngleCount; ++angle) {
         const TColorShift* shift = ShiftAt(shifts, pairIndex, angle);
         if (shift && shift->AngleUnmeasured) continue;
-        if (!shift || shift->Missing || !passes(*shift)) break;
+        if (!shift || !passes(*shift)) break;
         widest = AngleDegrees[static_cast<std::size_t>(angle)];
     }
     return widest;
@@ -36,10 +36,14 @@ std::vector<TPairVerdict> JudgeViewingAngles(const std::vector<TColorShift>& shi
         const auto widest = [&](const std::function<bool(const TColorShift&)>& passes) {
             return judged ? WidestPassing(shifts, pair, passes) : std::nullopt;
         };
-        verdicts.push_back({.PairIndex = pair,
-                            .WidestByDeltaE00 = widest([&](const TColorShift& s) { return s.DeltaE00 <= limits.DeltaE00; }),
-                            .WidestByDeltaUV = widest([&](const TColorShift& s) { return s.DeltaUV && *s.DeltaUV <= limits.DeltaUV; }),
-                            .Judged = judged});
+        const auto within = [](const std::optional<double>& value, double limit) { return value && *value <= limit; };
+        verdicts.push_back(
+            {.PairIndex = pair,
+             .WidestByColor = widest([&](const TColorShift& s) { return within(s.RelativeDeltaE00, limits.DeltaE00); }),
+             .WidestByBrightness = widest([&](const TColorShift& s) { return within(s.WhiteLossPercent, limits.WhiteLossPercent); }),
+             .WidestByDeltaE00 = widest([&](const TColorShift& s) { return !s.Missing && s.DeltaE00 <= limits.DeltaE00; }),
+             .WidestByDeltaUV = widest([&](const TColorShift& s) { return within(s.DeltaUV, limits.DeltaUV); }),
+             .Judged = judged});
     }
     return verdicts;
 }
