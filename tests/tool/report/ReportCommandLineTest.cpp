@@ -28,7 +28,7 @@ TEST(VastrelToolReport, ComparesTwoAndThreeFilesSideBySide)
         const QStringList lines = Text(run.out).split('\n');
         for (const QString& file : files) {
             EXPECT_TRUE(lines[0].contains(file)) << file.toStdString();
-            EXPECT_EQ(Text(run.out).count("  " + file + ": widest angle within"), 6) << file.toStdString();
+            EXPECT_EQ(Text(run.out).count("  " + file + ": widest angle by colour shift within"), 6) << file.toStdString();
         }
         EXPECT_EQ(lines[1].count("Measured"), files.size());
     }
@@ -36,12 +36,13 @@ TEST(VastrelToolReport, ComparesTwoAndThreeFilesSideBySide)
 
 TEST(VastrelToolReport, TheSummaryTakesTheLimitsGiven)
 {
-    const ToolRun run = RunTool({"report", Ips, Va, "--summary", "--csv", "--max-de00", "1", "--max-duv=0.002"});
+    const ToolRun run = RunTool({"report", Ips, Va, "--summary", "--csv", "--max-de00", "1", "--max-duv=0.002", "--max-loss", "5"});
     EXPECT_EQ(run.exitCode, 0) << Text(run.err).toStdString();
     const QStringList lines = Text(run.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles");
-    EXPECT_EQ(lines[1], Ips + ",yellow-green,1.00,0.0020,40,50,0 10 20 30 40 50 60 70");
+    EXPECT_EQ(lines[0], "file,pair,max_de00,max_duv,widest_angle_de00,widest_angle_duv,measured_angles,max_white_loss_percent,"
+                        "widest_angle_colour,widest_angle_brightness");
+    EXPECT_EQ(lines[1], Ips + ",yellow-green,1.00,0.0020,40,50,0 10 20 30 40 50 60 70,5,50,50");
     EXPECT_TRUE(lines[7].startsWith(Va + ",yellow-green,1.00,0.0020,")) << lines[7].toStdString();
 }
 
@@ -57,6 +58,7 @@ TEST(VastrelToolReport, LimitsAndOutputsAreCheckedBeforeAnythingIsRead)
         {{"--max-de00", "2,5"}, "report: --max-de00 wants a number not below 0, such as 2 or 3.5"},
         {{"--max-de00", "inf"}, "report: --max-de00 wants a number not below 0, such as 2 or 3.5"},
         {{"--max-duv", ""}, "report: --max-duv wants a number not below 0, such as 0.01"},
+        {{"--max-loss", "101"}, "report: --max-loss wants a per cent from 0 to 100, such as 50"},
         {{"--html="}, "report: --html needs a file name"},
     };
     for (const UsageRow& row : rows) {
@@ -85,8 +87,10 @@ TEST(VastrelToolReport, ThePageNeedsNothingElseAndItsPicturesDecode)
         ASSERT_FALSE(picture.isNull());
         sizes.append(picture.size());
     }
-    EXPECT_EQ(sizes.size(), 2 + 2 * 2) << "the chart, the diagram, and the window at 0 and 70 degrees per file";
+    EXPECT_EQ(sizes.size(), 3 + 2 * 2) << "two charts, the diagram, and the window at 0 and 70 degrees per file";
     EXPECT_EQ(sizes.count(QSize(443, 435)), 4);
+    EXPECT_EQ(sizes.count(QSize(680, 520)), 2) << "the charts at twice the 340 by 260 CSS pixels they are shown at";
+    EXPECT_EQ(sizes.count(QSize(680, 680)), 1) << "the diagram";
     for (const char* outside : {"http:", "https:", "url(", "<link", "<script"}) EXPECT_FALSE(html.contains(outside)) << outside;
     EXPECT_TRUE(html.contains("Modelled on: Vertical alignment (VA) panel.")) << "the file's own comments";
     EXPECT_TRUE(html.contains(QString("vastrel-tool ") + VASTREL_VERSION));

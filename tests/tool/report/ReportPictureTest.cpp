@@ -204,7 +204,7 @@ TEST(ReportChart, TellsTheFilesApartByLineStyleAndExplainsItInTheLegend)
     EXPECT_EQ(chart.Series[3 * PairCount + PairCount + 2].LineStyle, TPenStyle::psDot) << "the third file's key in its style";
 }
 
-TEST(FileLabels, NameEachFileWithoutItsFolderUnlessTwoWouldReadAlike)
+TEST(FileLabels, NameEachFileWithoutItsFoldersUnlessTwoWouldReadAlike)
 {
     const struct {
         const char* name;
@@ -213,6 +213,8 @@ TEST(FileLabels, NameEachFileWithoutItsFolderUnlessTwoWouldReadAlike)
         {"one file", {"data/samples/va.ini"}, {"va.ini"}},
         {"names apart", {"a/ips.ini", "b/va.ini", "c.ini"}, {"ips.ini", "va.ini", "c.ini"}},
         {"the same name in two folders", {"before/Vastrel.ini", "after/Vastrel.ini"}, {"before/Vastrel.ini", "after/Vastrel.ini"}},
+        {"only the folders that tell them apart", {"/home/ann/tests/a/Vastrel.ini", "/home/ann/tests/b/Vastrel.ini", "c.ini"},
+         {"a/Vastrel.ini", "b/Vastrel.ini", "c.ini"}},
         {"the same file twice", {"va.ini", "va.ini"}, {"va.ini", "va.ini"}},
     };
     for (const auto& row : rows) {

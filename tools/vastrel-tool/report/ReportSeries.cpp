@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -37,23 +39,40 @@ TChartSeries FileStyled(int fileIndex, TChartSeries series)
     return series;
 }
 
-std::string BaseName(const std::string& path)
+// The last count parts of the path, joined by '/' whatever the platform writes.
+std::string Tail(const std::string& path, std::size_t count)
 {
-    const std::u8string name = Utf8Path(path).filename().u8string();
-    return std::string(name.begin(), name.end());
+    std::vector<std::string> parts;
+    for (const auto& part : Utf8Path(path).relative_path()) {
+        const std::u8string name = part.u8string();
+        if (!name.empty()) parts.emplace_back(name.begin(), name.end());
+    }
+    std::string tail;
+    for (std::size_t i = parts.size() - std::min(count, parts.size()); i < parts.size(); ++i) tail += (tail.empty() ? "" : "/") + parts[i];
+    return tail;
+}
+
+bool AllApart(std::vector<std::string> labels)
+{
+    std::ranges::sort(labels);
+    return std::ranges::adjacent_find(labels) == labels.end();
 }
 
 } // namespace
 
 std::vector<std::string> FileLabels(const std::vector<TReportedFile>& files)
 {
+    std::size_t deepest = 1;
+    for (const TReportedFile& file : files) {
+        const std::filesystem::path path = Utf8Path(file.Name);
+        deepest = std::max(deepest, static_cast<std::size_t>(std::distance(path.begin(), path.end())));
+    }
     std::vector<std::string> labels;
-    for (const TReportedFile& file : files) labels.push_back(BaseName(file.Name));
-    std::vector<std::string> sorted = labels;
-    std::ranges::sort(sorted);
-    if (std::ranges::adjacent_find(sorted) == sorted.end()) return labels;
-    labels.clear();
-    for (const TReportedFile& file : files) labels.push_back(file.Name);
+    for (std::size_t count = 1; count <= deepest; ++count) {
+        labels.clear();
+        for (const TReportedFile& file : files) labels.push_back(Tail(file.Name, count));
+        if (AllApart(labels)) break;
+    }
     return labels;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-// What a picture calls each file: its own name without the folder, or the name as given where two
-// files would otherwise read alike.
+// What the pictures and the page call each file: its own name without the folder, or where two
+// files would read alike, as many of the last folders as tell them apart ("before/Vastrel.ini"):
+// never more of a path than that, which could tell whose machine it came from.
 std::vector<std::string> FileLabels(const std::vector<TReportedFile>& files);
 
 // A series without points for the pair of the file: the pair's colour in the file's line style and
