@@ -1,4 +1,4 @@
-// vastrel-tool report [FILE...] [--csv] [--summary] [--max-de00 X] [--max-duv Y] [--png OUT.png] [--html OUT.html] [--force]
+// vastrel-tool report [FILE...] [--reading ANGLE=FILE...] [--csv] [--summary] [--max-de00 X] [--max-duv Y] [--png OUT.png] [--html OUT.html] [--force]
 #include "tools/vastrel-tool/report/ReportCommand.h"
 
 #include "picture/MeasurementFile.h"
@@ -9,6 +9,10 @@
 #include "tools/vastrel-tool/cli/Wording.h"
 #include "tools/vastrel-tool/render/DrawingApplication.h"
 #include "tools/vastrel-tool/report/ColorShifts.h"
+#include "tools/vastrel-tool/report/DisplayFigures.h"
+#include "tools/vastrel-tool/report/DisplayFiguresCsv.h"
+#include "tools/vastrel-tool/report/DisplayFiguresTable.h"
+#include "tools/vastrel-tool/report/ReadingsFigures.h"
 #include "tools/vastrel-tool/report/ReportForms.h"
 
 #include <algorithm>
@@ -37,6 +41,14 @@ std::optional<double> NotBelowZero(std::optional<double> number)
     return number && *number >= 0 ? number : std::nullopt;
 }
 
+// What the command reads, and so never writes: the measurement files and the readings.
+std::vector<std::string> InputsOf(const std::vector<std::string>& paths, const std::vector<TAngleFile>& readings)
+{
+    std::vector<std::string> inputs = paths;
+    for (const TAngleFile& reading : readings) inputs.push_back(reading.Path);
+    return inputs;
+}
+
 } // namespace
 
 int RunReport(const std::vector<std::string>& arguments)
@@ -60,6 +72,17 @@ int RunReport(const std::vector<std::string>& arguments)
         "for the viewing angle. Δu'v' " + defaultDuv + " is the radius within which ISO 12646 (displays for colour\n"
         "proofing) keeps the chromaticity of a neutral image anywhere on the screen from that at its centre.\n"
         "\n"
+        "--reading takes the readings fill takes and prints, per angle, what they measure: white and black\n"
+        "(the patches 255 255 255 and 0 0 0; without a white patch, red, green and blue at 255 less twice\n"
+        "black, as a display whose channels add gives it, marked *), the white's loss and the black's rise\n"
+        "from " + normal + " degrees where both are on one scale, the contrast, each channel's gamma (and the grey\n"
+        "patches'): the least-squares slope through the origin of log((Y(L) - Y0) / (Y(255) - Y0)) against\n"
+        "log(L / 255) over the levels from " + Printed("%.0f", GammaFitFrom * 100) + " % to " + Printed("%.0f", GammaFitTo * 100) +
+        " % of 255, and the CIE 1976 u'v' of the primaries and white\n"
+        "straight from the measured XYZ with the white's shift from " + normal + " degrees. What was not\n"
+        "measured reads —. The figures follow the table (after a blank line, as CSV with --csv), or\n"
+        "stand alone without a measurement file.\n"
+        "\n"
         "The table, or what --csv and --summary choose, goes to standard output; --png - or --html -\n"
         "sends the picture or the page there in its place.\n"
         "\n"
@@ -74,6 +97,10 @@ int RunReport(const std::vector<std::string>& arguments)
         line.AddOption({.Name = form.Option, .Short = 0, .ValueName = "file", .Description = form.Description, .Default = ""});
     line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Replace an existing picture or page, whole or not at all.",
                     .Default = ""});
+    line.AddOption({.Name = "reading", .Short = 0, .ValueName = "ANGLE=FILE",
+                    .Description = "Readings of the display at an angle of " + AngleSeries() + " degrees, as fill takes them; once for each "
+                                   "angle measured, " + normal + " always. Readings of one angle given more than once are averaged.",
+                    .Default = ""});
     line.AddArgument({"FILE", "The measurement files (default: Vastrel.ini beside the program).", "[FILE...]"});
     if (const auto done = ParseOrFinish(line, arguments)) return *done;
     const std::string& command = line.Command();
@@ -85,7 +112,19 @@ int RunReport(const std::vector<std::string>& arguments)
     const auto maxDuv = NotBelowZero(ParseNumber(line.Value("max-duv")));
     if (!maxDuv) return UsageError(command, "--max-duv wants a number not below 0, such as " + defaultDuv);
 
-    const std::vector<std::string> paths = line.Arguments().empty() ? std::vector<std::string>{MeasurementFilePath()} : line.Arguments();
+    std::vector<TAngleFile> readings;
+    for (const std::string& reading : line.Values("reading")) {
+        const auto file = ParseAngleFile(reading);
+        if (!file) return UsageError(command, "--reading wants ANGLE=FILE with ANGLE " + AngleList() + ", not " + reading);
+        readings.push_back(*file);
+    }
+    if (!readings.empty() && std::ranges::none_of(readings, [](const TAngleFile& file) { return file.Degrees == AngleDegrees.front(); }))
+        return UsageError(command, "--reading " + normal + "=FILE is needed: the readings straight on are the reference");
+    const bool figuresAlone = !readings.empty() && line.Arguments().empty();
+    if (figuresAlone && std::ranges::any_of(FileForms(), [&](const TFileForm& form) { return line.IsSet(form.Option); }))
+        return UsageError(command, "the picture and the page show measurement files; --reading without one prints the figures alone");
+
+    const std::vector<std::string> paths = line.Arguments().empty() && !figuresAlone ? std::vector<std::string>{MeasurementFilePath()} : line.Arguments();
     const TSrgbColorimetry colorimetry;
     TReport report{.Files = {}, .Limits = {*maxDe00, *maxDuv}};
     bool clean = true;
@@ -99,10 +138,17 @@ int RunReport(const std::vector<std::string>& arguments)
         clean = clean && std::ranges::none_of(shifts, &TColorShift::LacksAValue) && JudgeViewingAngles(shifts, report.Limits).front().Judged;
     }
 
+    std::optional<std::vector<TAngleFigures>> figures;
+    if (!readings.empty()) {
+        TReadingsFiguresResult read = FiguresFromReadings(readings);
+        if (!read.Figures) return FileError(command, read.Path, read.Error);
+        figures = std::move(read.Figures);
+    }
+
     // Every output is looked at before any is written, so that none is written when one cannot be.
     std::vector<std::pair<const TFileForm*, TOutput>> outputs;
     for (const TFileForm& form : FileForms())
-        if (line.IsSet(form.Option)) outputs.push_back({&form, {.Path = OutputPath(line.Value(form.Option)), .Force = line.IsSet("force"), .Inputs = paths}});
+        if (line.IsSet(form.Option)) outputs.push_back({&form, {.Path = OutputPath(line.Value(form.Option)), .Force = line.IsSet("force"), .Inputs = InputsOf(paths, readings)}});
     for (const auto& [form, output] : outputs)
         if (const auto problem = OutputProblem(output)) return FileError(command, OutputName(output), *problem);
     if (!outputs.empty()) {
@@ -115,7 +161,13 @@ int RunReport(const std::vector<std::string>& arguments)
     }
 
     if (std::ranges::none_of(outputs, [](const auto& output) { return output.second.Path.empty(); })) {
-        ChosenTextForm([&](const std::string& flag) { return line.IsSet(flag); }).Write(std::cout, report);
+        if (!figuresAlone) ChosenTextForm([&](const std::string& flag) { return line.IsSet(flag); }).Write(std::cout, report);
+        // The figures follow in the form chosen, after a blank line, so that what the report printed before stays as it was.
+        if (figures) {
+            if (!figuresAlone) std::cout << "\n";
+            if (line.IsSet("csv")) WriteDisplayFiguresCsv(std::cout, *figures);
+            else WriteDisplayFigures(std::cout, *figures);
+        }
         std::cout.flush();
     }
     return clean ? ExitClean : ExitFindings;
