@@ -17,6 +17,25 @@ std::string RightAligned(const std::string& text, std::size_t width)
     return std::string(width - std::min(width, Shown(text)), ' ') + text;
 }
 
+constexpr std::size_t NoteWidth = 100;
+
+// The note over lines of at most NoteWidth characters, broken between words.
+std::string Wrapped(const std::string& note)
+{
+    std::string text, line;
+    for (std::size_t start = 0; start < note.size();) {
+        const std::size_t end = std::min(note.find(' ', start), note.size());
+        const std::string word = note.substr(start, end - start);
+        if (!line.empty() && Shown(line) + 1 + Shown(word) > NoteWidth) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return text + line + "\n";
+}
+
 using TRow = std::vector<std::string>;
 
 void WriteAligned(std::ostream& out, const std::vector<TRow>& rows)
@@ -54,5 +73,5 @@ void WriteDisplayFigures(std::ostream& out, const std::vector<TAngleFigures>& an
     WriteBlock(out, angles, ChromaticityColumns(), false);
     out << "\n";
     for (const TAngleFigures& figures : angles) out << "readings at " << figures.Degrees << " degrees: " << figures.Source << "\n";
-    for (const std::string& note : FigureNotes(angles)) out << note << "\n";
+    for (const std::string& note : FigureNotes(angles)) out << Wrapped(note);
 }
