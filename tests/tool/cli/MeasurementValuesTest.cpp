@@ -34,6 +34,26 @@ TEST(ParseAngle, TakesTheEightAnglesInDegrees)
     for (const char* bad : {"", "5", "80", "-10", "30_degree", "3"}) EXPECT_EQ(ParseAngle(bad), std::nullopt) << bad;
 }
 
+TEST(ParseAngleFile, TakesAnAngleThenTheFileAfterTheFirstEquals)
+{
+    const struct {
+        const char* text;
+        std::optional<std::pair<int, std::string>> wanted;
+    } rows[] = {
+        {"30=a.ti3", std::pair<int, std::string>{30, "a.ti3"}},
+        {"0=x=y.csv", std::pair<int, std::string>{0, "x=y.csv"}}, // a file name may hold '='
+        {"30=", std::nullopt},
+        {"30", std::nullopt},
+        {"35=a.ti3", std::nullopt},
+        {"=a.ti3", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const auto file = ParseAngleFile(row.text);
+        EXPECT_EQ(file.has_value(), row.wanted.has_value()) << row.text;
+        if (file && row.wanted) EXPECT_EQ(std::make_pair(file->Degrees, file->Path), *row.wanted) << row.text;
+    }
+}
+
 TEST(ParseNumber, TakesTheWholeTextAsAFiniteNumberInTheCLocale)
 {
     const std::pair<const char*, double> good[] = {{"0", 0}, {"3.5", 3.5}, {"0.01", 0.01}, {"-2", -2}, {"1e-2", 0.01}, {"12", 12}};

@@ -2,6 +2,7 @@
 #include "tool/ToolRun.h"
 
 #include "support/TempDir.h"
+#include "tool/ModelDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,82 @@ TEST(VastrelToolReport, APictureOrAPageSentToStandardOutputTakesTheTablesPlace)
     };
     for (const UsageRow& row : rows) {
         const ToolRun run = RunTool(QStringList{"report", Ips} + row.arguments);
+        EXPECT_EQ(run.exitCode, 2) << row.arguments.join(' ').toStdString();
+        EXPECT_TRUE(Text(run.err).startsWith("vastrel-tool " + row.message)) << Text(run.err).toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << row.arguments.join(' ').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The model display straight on and dimmed to 60 % at 40 degrees, as ArgyllCMS readings with a white patch:
+// white 0.05 + 21.26 + 71.52 + 7.22 cd/m², black 0.05.
+struct DisplayReadings {
+    TempDir dir;
+    std::string straightOn = dir.Write("0.ti3", TModelDisplay().MeasuredTi3({1, 1, 1}, {{255, 255, 255}}, "NORMALIZED_TO_Y_100 \"NO\"\n"));
+    std::string at40 = dir.Write("40.ti3", [] {
+        TModelDisplay display;
+        display.Dim = 0.6;
+        return display.MeasuredTi3({1, 1, 1}, {{255, 255, 255}}, "NORMALIZED_TO_Y_100 \"NO\"\n");
+    }());
+};
+
+TEST(VastrelToolReportReadings, WithoutAMeasurementFileTheFiguresStandAlone)
+{
+    const DisplayReadings readings;
+    const ToolRun run = RunTool({"report", "--reading", Q("0=" + readings.straightOn), "--reading", Q("40=" + readings.at40)});
+    EXPECT_EQ(run.exitCode, 0) << Text(run.err).toStdString();
+    const QStringList lines = Text(run.out).split('\n');
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Measured from the readings, per viewing angle");
+    EXPECT_TRUE(lines[2].startsWith("    0   cd/m²  100.05     0.0  0.0500  1.00    2001:1     2.20     2.20     2.20           —")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("   40   cd/m²   60.03    40.0  0.0300  0.60    2001:1     2.20     2.20     2.20           —")) << lines[3].toStdString();
+    EXPECT_TRUE(Text(run.out).contains("readings at 40 degrees: " + Q(readings.at40) + "\n"));
+}
+
+TEST(VastrelToolReportReadings, AfterTheReportTheFiguresFollowInItsForm)
+{
+    const DisplayReadings readings;
+    for (const QStringList& form : {QStringList{}, QStringList{"--csv"}, QStringList{"--summary"}}) {
+        const ToolRun before = RunTool(QStringList{"report", Ips} + form);
+        const ToolRun run = RunTool(QStringList{"report", Ips, "--reading", Q("0=" + readings.straightOn), "--reading",
+                                                Q("40=" + readings.at40), "--reading", Q("40=" + readings.at40)} + form);
+        EXPECT_EQ(run.exitCode, before.exitCode) << Text(run.err).toStdString();
+        ASSERT_TRUE(run.out.startsWith(before.out + "\n")) << form.join(' ').toStdString();
+        const QString figures = Text(run.out.mid(before.out.size() + 1));
+        const bool csv = form.contains("--csv");
+        EXPECT_TRUE(figures.startsWith(csv ? "angle,luminance_unit," : "Measured from the readings")) << figures.toStdString();
+        // Two readings of one angle are averaged, and named together.
+        EXPECT_TRUE(figures.contains(Q(readings.at40 + " + " + readings.at40))) << figures.toStdString();
+    }
+}
+
+struct ReadingsUsageRow {
+    QStringList arguments;
+    QString message;
+};
+
+TEST(VastrelToolReportReadings, ReadingsAreCheckedAsFillChecksThem)
+{
+    const DisplayReadings readings;
+    const QString straightOn = Q("0=" + readings.straightOn);
+    const QString missing = Q(readings.dir.Path("missing.ti3"));
+    const std::vector<ReadingsUsageRow> rows = {
+        {{"--reading", "5=" + missing}, "report: --reading wants ANGLE=FILE with ANGLE 0, 10, 20, 30, 40, 50, 60 or 70, not 5="},
+        {{"--reading", "40="}, "report: --reading wants ANGLE=FILE with ANGLE"},
+        {{"--reading", Q("40=" + readings.at40)}, "report: --reading 0=FILE is needed: the readings straight on are the reference"},
+        {{"--reading", straightOn, "--html", Q(readings.dir.Path("page.html"))},
+         "report: the picture and the page show measurement files; --reading without one prints the figures alone"},
+        {{"--reading", "0=" + missing}, "report: " + missing + ": "},
+        {{"--reading", straightOn, "--reading", Q("0=" + readings.dir.Write("0.csv", TModelDisplay().Csv({1, 1, 1})))},
+         "report: " + Q(readings.dir.Path("0.csv")) + ": its luminance is on another scale than that of " + Q(readings.straightOn)},
+    };
+    for (const ReadingsUsageRow& row : rows) {
+        const ToolRun run = RunTool(QStringList{"report"} + row.arguments);
         EXPECT_EQ(run.exitCode, 2) << row.arguments.join(' ').toStdString();
         EXPECT_TRUE(Text(run.err).startsWith("vastrel-tool " + row.message)) << Text(run.err).toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << row.arguments.join(' ').toStdString();

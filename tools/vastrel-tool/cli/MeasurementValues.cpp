@@ -69,6 +69,15 @@ std::optional<int> ParseAngle(std::string_view text)
     return degrees ? AngleIndexOf(*degrees) : std::nullopt;
 }
 
+std::optional<TAngleFile> ParseAngleFile(std::string_view text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals + 1 == text.size()) return std::nullopt;
+    const auto angle = ParseAngle(text.substr(0, equals));
+    if (!angle) return std::nullopt;
+    return TAngleFile{AngleDegrees[static_cast<std::size_t>(*angle)], std::string(text.substr(equals + 1))};
+}
+
 std::string PairLabel(int pairIndex)
 {
     return std::string(WithoutLeadingBlanks(ColorPairs.at(static_cast<std::size_t>(pairIndex)).Name));

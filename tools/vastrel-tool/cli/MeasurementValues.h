@@ -21,6 +21,14 @@ std::optional<int> ParsePair(std::string_view text);
 // The angle selector's index for a viewing angle in degrees ("30").
 std::optional<int> ParseAngle(std::string_view text);
 
+// A file of readings at a viewing angle, as --reading names it: "30=readings.ti3", the file's
+// name everything after the first '=' and not empty.
+struct TAngleFile {
+    int Degrees = 0;
+    std::string Path;
+};
+std::optional<TAngleFile> ParseAngleFile(std::string_view text);
+
 // A pair's name without the selector's leading blank: "yellow-green".
 std::string PairLabel(int pairIndex);
 

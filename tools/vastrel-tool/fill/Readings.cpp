@@ -95,7 +95,8 @@ std::optional<double> ReadingNumber(std::string text, bool decimalComma)
     return CgatsNumber(text);
 }
 
-// The absolute luminance of ArgyllCMS's white where it normalised the readings to Y = 100.
+} // namespace
+
 std::optional<double> NormalisedWhite(const TCgatsTable& table)
 {
     const auto normalised = table.Keywords.find("NORMALIZED_TO_Y_100");
@@ -106,8 +107,6 @@ std::optional<double> NormalisedWhite(const TCgatsTable& table)
     xyz >> x >> y;
     return CgatsNumber(y);
 }
-
-} // namespace
 
 TReadingsResult ReadingsFromCgats(const std::string& text)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picture/MeasurementFile.h"
+#include "tools/vastrel-tool/fill/CgatsTable.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ struct TReadingsResult {
 // to a white of Y = 100 are scaled back to the absolute luminance it recorded, since white
 // itself changes with the angle.
 TReadingsResult ReadingsFromCgats(const std::string& text);
+
+// The absolute luminance of ArgyllCMS's white where it normalised the table's readings to Y = 100:
+// what the readings are multiplied by, over 100, to give them back their own scale.
+std::optional<double> NormalisedWhite(const TCgatsTable& table);
 
 // CSV: the header "channel,level,Y" in any letter case, then one reading a line: R, G or B, a
 // whole level 0 to 255 and a number. The header's separator, a comma, a semicolon or a tab, holds

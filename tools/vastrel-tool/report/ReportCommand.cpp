@@ -1,4 +1,4 @@
-// vastrel-tool report [FILE...] [--csv] [--summary] [--max-de00 X] [--max-duv Y] [--png OUT.png] [--html OUT.html] [--force]
+// vastrel-tool report [FILE...] [--reading ANGLE=FILE...] [--csv] [--summary] [--max-de00 X] [--max-duv Y] [--png OUT.png] [--html OUT.html] [--force]
 #include "tools/vastrel-tool/report/ReportCommand.h"
 
 #include "picture/MeasurementFile.h"
@@ -9,6 +9,10 @@
 #include "tools/vastrel-tool/cli/Wording.h"
 #include "tools/vastrel-tool/render/DrawingApplication.h"
 #include "tools/vastrel-tool/report/ColorShifts.h"
+#include "tools/vastrel-tool/report/DisplayFigures.h"
+#include "tools/vastrel-tool/report/DisplayFiguresCsv.h"
+#include "tools/vastrel-tool/report/DisplayFiguresTable.h"
+#include "tools/vastrel-tool/report/ReadingsFigures.h"
 #include "tools/vastrel-tool/report/ReportForms.h"
 
 #include <algorithm>
@@ -35,6 +39,14 @@ std::optional<std::string> StandardOutputProblem(const TCommandLine& line)
 std::optional<double> NotBelowZero(std::optional<double> number)
 {
     return number && *number >= 0 ? number : std::nullopt;
+}
+
+// What the command reads, and so never writes: the measurement files and the readings.
+std::vector<std::string> InputsOf(const std::vector<std::string>& paths, const std::vector<TAngleFile>& readings)
+{
+    std::vector<std::string> inputs = paths;
+    for (const TAngleFile& reading : readings) inputs.push_back(reading.Path);
+    return inputs;
 }
 
 } // namespace
@@ -70,6 +82,17 @@ int RunReport(const std::vector<std::string>& arguments)
         "A white loss of " + defaultLoss + " % is the half-luminance angle by which makers of projection screens and LED\n"
         "displays state a viewing angle.\n"
         "\n"
+        "--reading takes the readings fill takes and prints, per angle, what they measure: white and\n"
+        "black (the patches 255 255 255 and 0 0 0; without a white patch, red, green and blue at 255\n"
+        "less twice black, as a display whose channels add gives it, marked *), the white's loss and\n"
+        "the black's rise from " + normal + " degrees where both are on one scale, the contrast, each channel's\n"
+        "gamma (and the grey patches'), the CIE 1976 u'v' of the primaries and white straight from the\n"
+        "measured XYZ, and the white's shift from " + normal + " degrees. Gamma is the least-squares slope\n"
+        "through the origin of log((Y(L) - Y0) / (Y(255) - Y0)) against log(L / 255) over the levels\n"
+        "from " + Printed("%.0f", GammaFitFrom * 100) + " % to " + Printed("%.0f", GammaFitTo * 100) +
+        " % of 255. What was not measured reads —. The figures follow the table (after a\n"
+        "blank line, as CSV with --csv), or stand alone without a measurement file.\n"
+        "\n"
         "The table, or what --csv and --summary choose, goes to standard output; --png - or --html -\n"
         "sends the picture or the page there in its place.\n"
         "\n"
@@ -86,6 +109,10 @@ int RunReport(const std::vector<std::string>& arguments)
         line.AddOption({.Name = form.Option, .Short = 0, .ValueName = "file", .Description = form.Description, .Default = ""});
     line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Replace an existing picture or page, whole or not at all.",
                     .Default = ""});
+    line.AddOption({.Name = "reading", .Short = 0, .ValueName = "ANGLE=FILE",
+                    .Description = "Readings of the display at an angle of " + AngleSeries() + " degrees, as fill takes them; once for each "
+                                   "angle measured, " + normal + " always. Readings of one angle given more than once are averaged.",
+                    .Default = ""});
     line.AddArgument({"FILE", "The measurement files (default: Vastrel.ini beside the program).", "[FILE...]"});
     if (const auto done = ParseOrFinish(line, arguments)) return *done;
     const std::string& command = line.Command();
@@ -99,7 +126,19 @@ int RunReport(const std::vector<std::string>& arguments)
     const auto maxLoss = NotBelowZero(ParseNumber(line.Value("max-loss")));
     if (!maxLoss || *maxLoss > 100) return UsageError(command, "--max-loss wants a per cent from 0 to 100, such as " + defaultLoss);
 
-    const std::vector<std::string> paths = line.Arguments().empty() ? std::vector<std::string>{MeasurementFilePath()} : line.Arguments();
+    std::vector<TAngleFile> readings;
+    for (const std::string& reading : line.Values("reading")) {
+        const auto file = ParseAngleFile(reading);
+        if (!file) return UsageError(command, "--reading wants ANGLE=FILE with ANGLE " + AngleList() + ", not " + reading);
+        readings.push_back(*file);
+    }
+    if (!readings.empty() && std::ranges::none_of(readings, [](const TAngleFile& file) { return file.Degrees == AngleDegrees.front(); }))
+        return UsageError(command, "--reading " + normal + "=FILE is needed: the readings straight on are the reference");
+    const bool figuresAlone = !readings.empty() && line.Arguments().empty();
+    if (figuresAlone && std::ranges::any_of(FileForms(), [&](const TFileForm& form) { return line.IsSet(form.Option); }))
+        return UsageError(command, "the picture and the page show measurement files; --reading without one prints the figures alone");
+
+    const std::vector<std::string> paths = line.Arguments().empty() && !figuresAlone ? std::vector<std::string>{MeasurementFilePath()} : line.Arguments();
     const TSrgbColorimetry colorimetry;
     TReport report{.Files = {}, .Limits = {*maxDe00, *maxDuv, *maxLoss}};
     bool clean = true;
@@ -113,10 +152,17 @@ int RunReport(const std::vector<std::string>& arguments)
         clean = clean && std::ranges::none_of(shifts, &TColorShift::LacksAValue) && JudgeViewingAngles(shifts, report.Limits).front().Judged;
     }
 
+    std::optional<std::vector<TAngleFigures>> figures;
+    if (!readings.empty()) {
+        TReadingsFiguresResult read = FiguresFromReadings(readings);
+        if (!read.Figures) return FileError(command, read.Path, read.Error);
+        figures = std::move(read.Figures);
+    }
+
     // Every output is looked at before any is written, so that none is written when one cannot be.
     std::vector<std::pair<const TFileForm*, TOutput>> outputs;
     for (const TFileForm& form : FileForms())
-        if (line.IsSet(form.Option)) outputs.push_back({&form, {.Path = OutputPath(line.Value(form.Option)), .Force = line.IsSet("force"), .Inputs = paths}});
+        if (line.IsSet(form.Option)) outputs.push_back({&form, {.Path = OutputPath(line.Value(form.Option)), .Force = line.IsSet("force"), .Inputs = InputsOf(paths, readings)}});
     for (const auto& [form, output] : outputs)
         if (const auto problem = OutputProblem(output)) return FileError(command, OutputName(output), *problem);
     if (!outputs.empty()) {
@@ -129,7 +175,13 @@ int RunReport(const std::vector<std::string>& arguments)
     }
 
     if (std::ranges::none_of(outputs, [](const auto& output) { return output.second.Path.empty(); })) {
-        ChosenTextForm([&](const std::string& flag) { return line.IsSet(flag); }).Write(std::cout, report);
+        if (!figuresAlone) ChosenTextForm([&](const std::string& flag) { return line.IsSet(flag); }).Write(std::cout, report);
+        // The figures follow in the form chosen, after a blank line, so that what the report printed before stays as it was.
+        if (figures) {
+            if (!figuresAlone) std::cout << "\n";
+            if (line.IsSet("csv")) WriteDisplayFiguresCsv(std::cout, *figures);
+            else WriteDisplayFigures(std::cout, *figures);
+        }
         std::cout.flush();
     }
     return clean ? ExitClean : ExitFindings;
