@@ -11,7 +11,7 @@ int RunTarget(const std::vector<std::string>& arguments)
     const std::string extension(TargetExtension);
     TCommandLine line("target",
         "Writes the measuring target for ArgyllCMS as a " + extension + " file: red, green and blue each alone at\n" +
-            TargetLevelsText() + ". 'dispread NAME' shows and measures the target NAME" + extension + "\n"
+            TargetLevelsText() + ", then " + MixedPatchesText() + ". 'dispread NAME' shows and measures the target NAME" + extension + "\n"
             "and writes the readings to NAME.ti3. Measure the same target straight on and at each angle,\n"
             "keep each angle's .ti3 and turn them into the measurement file with 'vastrel-tool fill'.");
     line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Replace an existing file, whole or not at all.", .Default = ""});
