@@ -1,6 +1,6 @@
 // A display made from known numbers: each channel's luminance is black plus its peak times
 // (L/255)^2.2, and at an angle the channel shows the level L as 255 * (L/255)^p would look
-// straight on. Its readings, at the target's levels, as ArgyllCMS writes them and as CSV.
+// straight on. Its readings, at the target's patches, as ArgyllCMS writes them and as CSV.
 #pragma once
 
 #include "tools/vastrel-tool/target/MeasuringTarget.h"
@@ -39,6 +39,12 @@ struct TModelDisplay {
                 rgb[c] = level;
                 add(rgb, Y(c, level, powers[c]));
             }
+        }
+        // The target's last patches, all three channels at once, which fill passes over.
+        for (const int level : {255, MidGreyLevel}) {
+            double y = Black;
+            for (std::size_t c = 0; c < 3; ++c) y += Y(c, level, powers[c]) - Black;
+            add({level, level, level}, y);
         }
         return "CTI3   \n\nDESCRIPTOR \"Argyll Calibration Target chart information 3\"\nDEVICE_CLASS \"DISPLAY\"\n"
                "COLOR_REP \"RGB_XYZ\"\n\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B XYZ_X XYZ_Y XYZ_Z \n"

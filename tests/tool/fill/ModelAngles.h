@@ -1,6 +1,6 @@
 // The model display's readings at every angle, each as a file of its own, "0.ti3" to "70.ti3" (or
 // .csv): at each angle every channel takes a power, and with dimming white loses that part of
-// its luminance straight on at each step of 10 degrees, as a real display's does.
+// its luminance straight on at each step of 10 degrees.
 #pragma once
 
 #include "tools/vastrel-tool/fill/Readings.h"
@@ -26,14 +26,26 @@ inline std::vector<TChannelReading> Parsed(const std::string& text)
     return *result.Readings;
 }
 
-inline std::vector<TAngleReadings> ModelAngles(bool asCsv, const TModelDisplay& display = {}, double dimming = 0)
+// A real display's white loses some per cent at each step; this one 6 %, well beyond a repeat's noise.
+inline constexpr double ModelDimming = 0.06;
+
+// Each angle's readings file, 0 to 70 degrees.
+inline std::vector<std::string> ModelTexts(bool asCsv, const TModelDisplay& display = {}, double dimming = 0)
 {
-    std::vector<TAngleReadings> angles;
+    std::vector<std::string> texts;
     for (std::size_t a = 0; a < Powers.size(); ++a) {
         TModelDisplay dimmed = display;
         for (double& peak : dimmed.Peak) peak *= 1 - dimming * static_cast<double>(a);
-        const std::string text = asCsv ? dimmed.Csv(Powers[a]) : dimmed.Ti3(Powers[a]);
-        angles.push_back({AngleDegrees[a], std::to_string(AngleDegrees[a]) + (asCsv ? ".csv" : ".ti3"), Parsed(text), false});
+        texts.push_back(asCsv ? dimmed.Csv(Powers[a]) : dimmed.Ti3(Powers[a]));
     }
+    return texts;
+}
+
+inline std::vector<TAngleReadings> ModelAngles(bool asCsv, const TModelDisplay& display = {}, double dimming = 0)
+{
+    const std::vector<std::string> texts = ModelTexts(asCsv, display, dimming);
+    std::vector<TAngleReadings> angles;
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        angles.push_back({AngleDegrees[a], std::to_string(AngleDegrees[a]) + (asCsv ? ".csv" : ".ti3"), Parsed(texts[a]), false});
     return angles;
 }

@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr double Dimming = 0.06;
-
-std::vector<TAngleReadings> DimmingAngles() { return ModelAngles(false, {}, Dimming); }
+std::vector<TAngleReadings> DimmingAngles() { return ModelAngles(false, {}, ModelDimming); }
 
 std::size_t At(int degrees) { return static_cast<std::size_t>(degrees / 10); }
 
