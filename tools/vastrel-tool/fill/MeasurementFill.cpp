@@ -84,8 +84,7 @@ std::string GapWarning(TChannel channel, const TAngleReadings& straightOn, std::
 }
 
 // Every angle's files as one set of readings, angle by angle: each patch once, with the mean of
-// all its readings. A level counts to the hundredth, as a CGATS device value scaled to 0..255 is
-// whole only to about six digits.
+// all its readings.
 std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& files)
 {
     struct TSum {
@@ -96,14 +95,14 @@ std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& f
     std::vector<TAngleReadings> angles;
     for (const int degrees : AngleDegrees) {
         TAngleReadings angle{degrees, {}, {}, false};
-        std::map<std::pair<TChannel, long long>, TSum> patches;
+        std::map<TPatchKey, TSum> patches;
         bool found = false;
         for (const TAngleReadings& file : files) {
             if (file.Degrees != degrees) continue;
             angle.Source += (found ? " + " : "") + file.Source;
             found = true;
             for (const TChannelReading& reading : file.Readings) {
-                TSum& sum = patches[{reading.Channel, std::llround(reading.Level * 100)}];
+                TSum& sum = patches[PatchKeyOf(reading)];
                 sum.Level += reading.Level;
                 sum.Y += reading.Y;
                 ++sum.Count;

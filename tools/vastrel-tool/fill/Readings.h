@@ -5,8 +5,10 @@
 
 #include "picture/MeasurementFile.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TChannelReading {
@@ -14,6 +16,11 @@ struct TChannelReading {
     double Level = 0; // 0 to 255; a CGATS device value of 0 to 100 scaled, so not always whole
     double Y = 0;     // luminance in the file's unit
 };
+
+// A reading's patch, as readings of one patch are told together: the channel and the level to the
+// hundredth, as a CGATS device value scaled to 0..255 is whole only to about six digits.
+using TPatchKey = std::pair<TChannel, long long>;
+inline TPatchKey PatchKeyOf(const TChannelReading& reading) { return {reading.Channel, std::llround(reading.Level * 100)}; }
 
 // A patch as it was shown and read: any mixture of the channels, in the same unit as the readings.
 struct TPatchReading {

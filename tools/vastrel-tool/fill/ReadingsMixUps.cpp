@@ -12,12 +12,10 @@
 
 namespace {
 
-// A patch of one channel alone: the channel and its level to the hundredth, as fill averages them.
-using TPatchKey = std::pair<TChannel, long long>;
 using TPatchMeans = std::map<TPatchKey, double>;
 
-// ArgyllCMS writes six digits: readings that agree further are one measurement, not two.
-constexpr double SameReadingTolerance = 1e-6;
+// ArgyllCMS writes six digits: readings that agree to their rounding are one measurement, not two.
+constexpr double SameReadingTolerance = 5e-6;
 
 // Patches count for a repeat where they stand above black by this part of the range to the
 // brightest, out of the noise at the bottom of an instrument's range.
@@ -27,7 +25,7 @@ TPatchMeans PatchMeans(const TAngleReadings& file)
 {
     std::map<TPatchKey, std::pair<double, int>> sums;
     for (const TChannelReading& reading : file.Readings) {
-        auto& [sum, count] = sums[{reading.Channel, std::llround(reading.Level * 100)}];
+        auto& [sum, count] = sums[PatchKeyOf(reading)];
         sum += reading.Y;
         ++count;
     }
