@@ -1,5 +1,5 @@
-// Readings files that look mixed up: each mistake named once, with its files, on a model display
-// whose white dims by 6 % of its luminance straight on at each step of 10 degrees.
+// Readings files that look mixed up: each mistake named once, with its files, on the model display
+// with its white dimming from angle to angle (ModelAngles.h).
 #include "tools/vastrel-tool/fill/MeasurementFill.h"
 #include "tools/vastrel-tool/fill/ReadingsMixUps.h"
 

@@ -68,21 +68,20 @@ TNamed FindSameReadings(const std::vector<TAngleReadings>& files, const std::vec
     }
     for (std::size_t first = 0; first < files.size(); ++first) {
         if (group[first] != first) continue;
-        std::vector<std::string> members;
-        bool severalAngles = false;
+        std::vector<std::size_t> members;
+        std::set<int> angles;
         for (std::size_t j = first; j < files.size(); ++j) {
             if (group[j] != first) continue;
-            members.push_back(AtAngle(files[j]));
-            severalAngles = severalAngles || files[j].Degrees != files[first].Degrees;
+            members.push_back(j);
+            angles.insert(files[j].Degrees);
         }
-        if (!severalAngles) continue;
-        for (std::size_t j = first; j < files.size(); ++j) {
-            if (group[j] != first) continue;
-            named.Angles.insert(files[j].Degrees);
-            named.Files.insert(j);
-        }
-        found.Warnings.push_back(SpokenList(members, "and") + " hold the same readings patch by patch: one measurement given for " +
-                                     (members.size() == 2 ? "two angles" : "several angles") + "? Each angle needs its own");
+        if (angles.size() < 2) continue;
+        std::vector<std::string> names;
+        for (const std::size_t member : members) names.push_back(AtAngle(files[member]));
+        named.Angles.merge(angles);
+        named.Files.insert(members.begin(), members.end());
+        found.Warnings.push_back(SpokenList(names, "and") + " hold the same readings patch by patch: one measurement given for " +
+                                 (names.size() == 2 ? "two angles" : "several angles") + "? Each angle needs its own");
     }
     return named;
 }
