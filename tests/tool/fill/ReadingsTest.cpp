@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,9 @@ TEST(Readings, CsvSavedAsUnicodeTextIsRead)
         {"UTF-16 little endian without a mark", Utf16(csv, false)},
     };
     for (const auto& [name, bytes] : rows) ExpectReadings(ReadingsFromText(bytes), {{TChannel::R, 50, 12.5}, {TChannel::G, 255, 70}}, name);
+    std::ifstream saved(VASTREL_TOOL_FIXTURES "/unicode-text.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    ExpectReadings(ReadingsFromText(bytes), {{TChannel::R, 50, 12.5}, {TChannel::G, 255, 70}}, "a spreadsheet's Unicode text");
     EXPECT_NE(ReadingsFromText("\xFF\xFE" + Utf16(u"Kanal\u00E4 \u03A9\n", false)).Error.find("'Kanal\xC3\xA4 \xCE\xA9' begins no readings file"),
               std::string::npos)
         << "what a message quotes is UTF-8";
