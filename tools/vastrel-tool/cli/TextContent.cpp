@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 
 // The first bytes of the files most often given by mistake, as each format's own definition sets
 // them: JPEG's start-of-image marker and the next marker's first byte (ITU T.81), PNG's signature
-// (PNG specification, 5.2), GIF87a and GIF89a, TIFF's byte-order header (TIFF 6.0), PDF's header
+// (the W3C PNG standard, section 5.2), GIF87a and GIF89a, TIFF's byte-order header (TIFF 6.0), PDF's header
 // line, a ZIP local file header (PKWARE's APPNOTE.TXT), which office documents are too, and
 // gzip's ID1 ID2 (RFC 1952).
 constexpr std::array<TSignature, 8> Signatures = {{
