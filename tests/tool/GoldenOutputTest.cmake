@@ -64,13 +64,14 @@ elseif(CASE STREQUAL "every-20-degrees")
   same(every-20-degrees-summary.csv every-20-degrees-summary.csv)
 
 elseif(CASE STREQUAL "non-ascii-names")
-  # Names no single-byte code page holds, in the readings, the measurement file, the picture and
-  # the folder around them.
+  # Names no single-byte code page holds, in the readings, the measurement file, the display's name,
+  # the picture and the folder around them.
   set(folder "Messungen äöü")
   file(MAKE_DIRECTORY "${WORK}/${folder}")
   file(COPY_FILE ${golden}/straight-on.csv "${WORK}/${folder}/gerade ß.csv")
   file(COPY_FILE ${golden}/at-40-degrees.csv "${WORK}/${folder}/40° Ωmega.csv")
-  tool(1 fill.txt fill --reading "0=${folder}/gerade ß.csv" --reading "40=${folder}/40° Ωmega.csv" -o "${folder}/Ωmega.ini")
+  tool(1 fill.txt fill --reading "0=${folder}/gerade ß.csv" --reading "40=${folder}/40° Ωmega.csv" -o "${folder}/Ωmega.ini"
+       --display "Bildschirm Ω" --note "gemessen über Nacht")
   same("${folder}/Ωmega.ini" non-ascii.ini)
   tool(1 check.txt check "${folder}/Ωmega.ini")
   same(check.txt non-ascii-check.txt)

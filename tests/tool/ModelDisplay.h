@@ -1,6 +1,6 @@
 // A display made from known numbers: each channel's luminance is black plus its peak times
 // (L/255)^2.2, and at an angle the channel shows the level L as 255 * (L/255)^p would look
-// straight on. Its readings, at the target's levels, as ArgyllCMS writes them and as CSV.
+// straight on. Its readings, at the target's patches, as ArgyllCMS writes them and as CSV.
 // The channels add: a patch of several is black plus each channel's light. At an angle the panel
 // may also dim every patch alike (Dim) and each channel's light besides (ChannelDim), which
 // shifts white's colour where they differ.
@@ -50,12 +50,13 @@ struct TModelDisplay {
     // The level straight on that looks like the level at an angle of the given power.
     static double SeenLevel(double level, double power) { return 255.0 * std::pow(level / 255.0, power); }
 
-    // A .ti3 as dispread or fakeread writes it, readings normalised to no white; X and Z are only
-    // made up from Y, since fill reads Y alone.
+    // A .ti3 as dispread or fakeread writes it of the whole target, its last patches (white and
+    // grey, all three channels at once, which fill passes over) included; readings normalised to no
+    // white; X and Z are only made up from Y, since fill reads Y alone.
     std::string Ti3(const std::array<double, 3>& powers) const
     {
-        return Ti3Text({}, "", [&](const std::array<int, 3>& rgb, std::size_t channel) {
-            const double y = channel < 3 ? Y(channel, rgb[channel], powers[channel]) : Dim * Black;
+        return Ti3Text({{255, 255, 255}, {MidGreyLevel, MidGreyLevel, MidGreyLevel}}, "", [&](const std::array<int, 3>& rgb, std::size_t) {
+            const double y = Xyz(rgb, powers)[1];
             return std::array<double, 3>{y * 0.9, y, y * 1.1};
         });
     }

@@ -3,7 +3,7 @@
 #include "tool/ToolRun.h"
 
 #include "support/TempDir.h"
-#include "tool/ModelDisplay.h"
+#include "tool/fill/ModelAngles.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,11 @@ TEST(FillCommandLine, AllAnglesWriteAFileTheCheckReadsAsWrittenAndNeverOverwrite
 {
     const Readings readings;
     QStringList arguments = {"fill"};
-    for (int degrees = 0; degrees <= 70; degrees += 10)
-        arguments << "--reading" << Q(std::to_string(degrees) + "=" + (degrees == 40 ? readings.at40 : readings.straightOn));
+    for (std::size_t a = 0; a < AngleDegrees.size(); ++a) {
+        const std::string degrees = std::to_string(AngleDegrees[a]);
+        const std::string file = a == 0 ? readings.straightOn : a == 4 ? readings.at40 : readings.dir.Write(degrees + ".ti3", TModelDisplay().Ti3(Powers[a]));
+        arguments << "--reading" << Q(degrees + "=" + file);
+    }
     const std::string output = readings.dir.Path("Vastrel.ini");
 
     const ToolRun written = RunTool(arguments + QStringList{"-o", Q(output)});
@@ -115,6 +118,8 @@ TEST(FillCommandLine, UsageErrorsExitWithTwoAndWriteNothing)
         {{"fill", "--reading", "0="}, "fill: --reading wants ANGLE=FILE"},
         {{"fill", "--reading", zero, "-o", ""}, "fill: -o needs a file name"},
         {{"fill", "--reading", zero, "extra"}, "fill: unexpected argument extra"},
+        {{"fill", "--reading", zero, "--display", ""}, "fill: --display needs a name"},
+        {{"fill", "--reading", zero, "--note", "one", "--note", ""}, "fill: --note needs a text"},
         {{"target", "a.ti1", "b.ti1"}, "target: one file at most"},
     };
     for (const UsageRow& row : rows) {
@@ -135,6 +140,8 @@ TEST(FillCommandLine, AReadingsFileThatCannotBeReadIsNamedWithTheReason)
         {missing, "No such file or directory"},
         {readings.dir.Path(""), "not a regular file"},
         {broken, "line 2: Y 'bright' is no number"},
+        {readings.dir.Write("photo.jpg", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x1B[2J"), "a binary file (JPEG picture?), not readings\n"},
+        {readings.dir.Write("bell.csv", "channel,level,Y\nR,0,\x07\x1B[2J\n"), "line 2: Y '\\x07\\x1B[2J' is no number\n"},
     };
     for (const auto& [file, reason] : rows) {
         const ToolRun run = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("10=" + file), "-o", Q(output)});
@@ -152,7 +159,7 @@ TEST(FillCommandLine, ReadingsOfOneAngleMayBeGivenMoreThanOnce)
                                  "--reading", Q("40=" + readings.at40)});
     EXPECT_EQ(run.exitCode, 1) << Text(run.err).toStdString();
     EXPECT_FALSE(Text(run.err).contains("twice")) << Text(run.err).toStdString();
-    EXPECT_TRUE(Text(run.out).contains(Q(";   40 degrees: " + readings.at40 + "\n;   40 degrees: " + readings.at40 + "\n")))
+    EXPECT_TRUE(Text(run.out).contains(";   40 degrees: 40.csv\n;   40 degrees: 40.csv\n"))
         << Text(run.out).toStdString();
     EXPECT_TRUE(Text(run.out).contains("\n150_gradation_40_degree=")) << Text(run.out).toStdString();
 }
@@ -168,12 +175,90 @@ TEST(FillCommandLine, WithOItEndsSayingWhatItWrote)
     EXPECT_EQ(lines.back(), Q("vastrel-tool fill: wrote " + output + ": 18 keys at 0 and 40 degrees, 6 warnings"));
 }
 
+TEST(FillCommandLine, TheDisplayAndTheNotesHeadTheFileAndTheReadingsAreNamedByFileName)
+{
+    const Readings readings;
+    const ToolRun run = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--display", "Office \"TN\" 24", "--note", "hood on",
+                                 "--note", "two\nlines"});
+    EXPECT_TRUE(Text(run.out).startsWith("; Display: Office \"TN\" 24\n; Note: hood on\n; Note: two lines\n"
+                                         "; Made by vastrel-tool fill from the readings\n;   0 degrees: 0.ti3\n\n[R]\n"))
+        << Text(run.out).toStdString();
+}
+
+// The model display's readings at every angle, dimming with it, each file named after its angle.
+QStringList DimmingReadings(const TempDir& dir, const std::vector<std::pair<int, int>>& exchanged = {})
+{
+    std::vector<std::string> texts = ModelTexts(false, {}, ModelDimming);
+    for (const auto& [first, second] : exchanged) std::swap(texts[static_cast<std::size_t>(first / 10)], texts[static_cast<std::size_t>(second / 10)]);
+    QStringList arguments = {"fill"};
+    for (std::size_t a = 0; a < AngleDegrees.size(); ++a) {
+        const std::string degrees = std::to_string(AngleDegrees[a]);
+        arguments << "--reading" << Q(degrees + "=" + dir.Write(degrees + ".ti3", texts[a]));
+    }
+    return arguments;
+}
+
+TEST(FillCommandLine, ReadingsStraightOnSwappedWithAnotherAngleAreOneHint)
+{
+    const TempDir dir;
+    const ToolRun run = RunTool(DimmingReadings(dir, {{0, 70}}) << "-o" << Q(dir.Path("Vastrel.ini")));
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = Text(run.err).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << Text(run.err).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(Q("vastrel-tool fill: angles 0 and 70 look swapped: " + dir.Path("0.ti3") + ", " + dir.Path("70.ti3") + " (")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("; 21 keys held to 0 or 255 follow from it")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(": 72 keys at 0-70 degrees, 1 warning")) << lines[1].toStdString();
+}
+
+// The readings as ArgyllCMS writes them normalised to a white of Y = 100, without that white's luminance.
+std::string NormalisedWithoutWhite(const std::string& ti3)
+{
+    const TReadingsResult read = ReadingsFromText(ti3);
+    double white = 0;
+    for (const TChannelReading& reading : *read.Readings) white += reading.Level > 254 ? reading.Y : 0;
+    std::string text = "CTI3\nNORMALIZED_TO_Y_100 \"YES\"\nBEGIN_DATA_FORMAT\nRGB_R RGB_G RGB_B XYZ_Y\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    for (const TPatchReading& patch : read.Patches)
+        text += std::to_string(patch.R / 2.55) + " " + std::to_string(patch.G / 2.55) + " " + std::to_string(patch.B / 2.55) + " " +
+                std::to_string(patch.Y * 100 / white) + "\n";
+    return text + "END_DATA\n";
+}
+
+TEST(FillCommandLine, NormalisedReadingsWithoutTheirWhiteAreRefusedBesideAbsoluteOnes)
+{
+    const TempDir dir;
+    QStringList arguments = DimmingReadings(dir);
+    const std::string at30 = dir.Path("30.ti3");
+    const std::string normalised = dir.Write("30 normalised.ti3", NormalisedWithoutWhite(Contents(at30)));
+    arguments.replaceInStrings(Q(at30), Q(normalised));
+    const std::string output = dir.Path("Vastrel.ini");
+
+    const ToolRun refused = RunTool(arguments << "-o" << Q(output));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(Text(refused.err).startsWith(Q("vastrel-tool fill: " + normalised + " is normalised to a white of Y = 100 without that "
+                                               "white's luminance (LUMINANCE_XYZ_CDM2), " + dir.Path("0.ti3") + ", ")))
+        << Text(refused.err).toStdString();
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST(FillCommandLine, ACsvSavedAsUnicodeTextGivesTheSameFile)
+{
+    const Readings readings;
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : Contents(readings.at40)) utf16 += std::string{c, '\0'};
+    const std::string unicode = readings.dir.Write("40 unicode.txt", utf16);
+    const ToolRun fromUtf8 = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("40=" + readings.at40)});
+    const ToolRun fromUtf16 = RunTool({"fill", "--reading", Q("0=" + readings.straightOn), "--reading", Q("40=" + unicode)});
+    EXPECT_EQ(fromUtf16.exitCode, 1) << Text(fromUtf16.err).toStdString();
+    EXPECT_EQ(Text(fromUtf16.out).replace("40 unicode.txt", "40.csv"), Text(fromUtf8.out));
+}
+
 TEST(TargetCommandLine, WritesTheTargetToStandardOutputOrToANewFile)
 {
     const ToolRun out = RunTool({"target"});
     EXPECT_EQ(out.exitCode, 0);
     EXPECT_TRUE(Text(out.out).startsWith("CTI1")) << Text(out.out).toStdString();
-    EXPECT_TRUE(Text(out.out).contains("\nNUMBER_OF_SETS 94\n"));
+    EXPECT_TRUE(Text(out.out).contains("\nNUMBER_OF_SETS 96\n"));
 
     const TempDir dir;
     const std::string file = dir.Path("vastrel.ti1");

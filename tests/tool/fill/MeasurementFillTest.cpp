@@ -8,7 +8,7 @@
 
 #include "picture/MeasurementFile.h"
 #include "support/TempDir.h"
-#include "tool/ModelDisplay.h"
+#include "tool/fill/ModelAngles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Per angle 0 to 70 and channel R, G, B: the power the channel's levels take at that angle.
-const std::array<std::array<double, 3>, 8> Powers = {{
-    {1.0, 1.0, 1.0}, {1.02, 0.99, 1.04}, {1.05, 0.97, 1.09}, {1.1, 0.95, 1.15},
-    {1.16, 0.92, 1.22}, {1.23, 0.88, 1.3}, {1.31, 0.84, 1.38}, {1.4, 0.8, 1.47},
-}};
-
-std::vector<TChannelReading> Parsed(const std::string& text)
-{
-    const TReadingsResult result = ReadingsFromText(text);
-    if (!result.Readings) throw std::runtime_error(result.Error);
-    return *result.Readings;
-}
-
-std::vector<TAngleReadings> ModelAngles(bool asCsv, const TModelDisplay& display = {})
-{
-    std::vector<TAngleReadings> angles;
-    for (std::size_t a = 0; a < Powers.size(); ++a) {
-        const std::string text = asCsv ? display.Csv(Powers[a]) : display.Ti3(Powers[a]);
-        angles.push_back({AngleDegrees[a], std::to_string(AngleDegrees[a]) + (asCsv ? ".csv" : ".ti3"), Parsed(text)});
-    }
-    return angles;
-}
 
 std::optional<int> LevelOf(const TMeasurementFill& fill, TChannel channel, int nominal, int degrees)
 {
@@ -156,7 +133,8 @@ TEST(MeasurementFill, ReadingsOutsideTheTableAreHeldToZeroOr255)
         if (reading.Channel == TChannel::G && std::abs(reading.Level - 50) < 0.5) reading.Y = 0.01; // darker than black
     }
     const TMeasurementFill fill = FillMeasurement(angles);
-    EXPECT_EQ(fill.Warnings.size(), 2u) << AllWarnings(fill);
+    ASSERT_EQ(fill.Warnings.size(), 3u) << AllWarnings(fill);
+    EXPECT_TRUE(fill.Warnings[0].starts_with("white reads brighter at 70 degrees than at 60")) << "R so bright is a mix-up too";
     EXPECT_TRUE(Warned(fill, "70.ti3: R at level 255 reads Y 30, brighter than the reference at level 255 (21.31): "
                              "[R] 255_gradation_70_degree is held to 255"));
     EXPECT_TRUE(Warned(fill, "70.ti3: G at level 50 reads Y 0.01, darker than the reference at level 0 (0.05): "
@@ -294,7 +272,10 @@ TEST(MeasurementFill, SeveralFilesAtOneAngleAreAveragedPatchByPatch)
     files.push_back(Scaled(csv[0], 1.02, "bright.csv"));
 
     const TMeasurementFill fill = FillMeasurement(files);
-    EXPECT_TRUE(fill.Warnings.empty()) << AllWarnings(fill);
+    EXPECT_EQ(AllWarnings(fill), "dark.ti3 and bright.csv, both at 0 degrees, differ by 4 % in the median and by up to 4 % (R at 240), "
+                                 "more than the 2 % a repeat may: they are averaged all the same; was one of them taken at another angle?\n"
+                                 "a.ti3 and b.csv, both at 30 degrees, differ by 21 % in the median and by up to 21 % (B at 140), "
+                                 "more than the 2 % a repeat may: they are averaged all the same; was one of them taken at another angle?\n");
     const TMeasurementFill expected = FillMeasurement(mean);
     ASSERT_EQ(fill.Keys.size(), 72u);
     for (std::size_t i = 0; i < fill.Keys.size(); ++i) {

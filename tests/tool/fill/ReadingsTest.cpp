@@ -1,9 +1,12 @@
-// Readings files: which patches count for which channel, ArgyllCMS's normalisation undone, and
-// the CSV form with its errors.
+// Readings files: which patches count for which channel, every patch kept with its colour,
+// ArgyllCMS's normalisation undone, the CSV form with its errors, UTF-16 read, binary files named
+// and what a message quotes kept printable.
 #include "tools/vastrel-tool/fill/Readings.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,13 +51,87 @@ TEST(Readings, SingleChannelPatchesCountBlackForEveryChannelAndMixturesForNone)
                    "ti3");
 }
 
-TEST(Readings, ArgyllNormalisationToWhiteIsUndone)
+struct ScaleRow {
+    const char* name;
+    std::string keywords;
+    double y;              // R at 255
+    double z;              // its XYZ_Z, in the same unit
+    bool relativeToWhite;
+};
+
+TEST(Readings, ArgyllNormalisationToWhiteIsUndoneWhereItsWhiteIsRecorded)
 {
     const std::string data = "1 100 0 0 20 21.26 2\n";
     const std::string white = "LUMINANCE_XYZ_CDM2 \"190.1 200.0 217.8\"\n";
-    ExpectReadings(ReadingsFromText(Ti3(white + "NORMALIZED_TO_Y_100 \"YES\"\n", data)), {{TChannel::R, 255, 42.52}}, "normalised");
-    ExpectReadings(ReadingsFromText(Ti3(white + "NORMALIZED_TO_Y_100 \"NO\"\n", data)), {{TChannel::R, 255, 21.26}}, "absolute");
-    ExpectReadings(ReadingsFromText(Ti3("", data)), {{TChannel::R, 255, 21.26}}, "as fakeread writes");
+    const std::vector<ScaleRow> rows = {
+        {"normalised, with its white", white + "NORMALIZED_TO_Y_100 \"YES\"\n", 42.52, 4, false},
+        {"absolute", white + "NORMALIZED_TO_Y_100 \"NO\"\n", 21.26, 2, false},
+        {"as fakeread writes", "", 21.26, 2, false},
+        {"normalised without its white: relative to it", "NORMALIZED_TO_Y_100 \"YES\"\n", 21.26, 2, true},
+    };
+    for (const ScaleRow& row : rows) {
+        const TReadingsResult result = ReadingsFromText(Ti3(row.keywords, data));
+        ExpectReadings(result, {{TChannel::R, 255, row.y}}, row.name);
+        EXPECT_EQ(result.RelativeToWhite, row.relativeToWhite) << row.name;
+        ASSERT_EQ(result.Patches.size(), 1u) << row.name;
+        EXPECT_DOUBLE_EQ(result.Patches[0].Y, row.y) << row.name;
+        EXPECT_DOUBLE_EQ(result.Patches[0].Z.value_or(-1), row.z) << row.name;
+    }
+}
+
+TEST(Readings, EveryPatchIsKeptWithItsColourMixturesToo)
+{
+    const std::string data = "1 0 0 0 0.1 0.2 0.3\n"
+                             "2 100 100 100 95 100 108\n"
+                             "3 50 0 0 8 5 1\n";
+    const TReadingsResult ti3 = ReadingsFromText(Ti3("", data));
+    ASSERT_EQ(ti3.Patches.size(), 3u);
+    const TPatchReading& white = ti3.Patches[1];
+    EXPECT_EQ((std::vector<double>{white.R, white.G, white.B, white.Y, *white.X, *white.Z}), (std::vector<double>{255, 255, 255, 100, 95, 108}));
+    EXPECT_DOUBLE_EQ(ti3.Patches[2].R, 127.5);
+    EXPECT_EQ(ti3.Readings->size(), 4u) << "black for each channel and R; white is no single channel";
+
+    const std::string onlyY = "CTI3\nBEGIN_DATA_FORMAT\nRGB_R RGB_G RGB_B XYZ_Y\nEND_DATA_FORMAT\nBEGIN_DATA\n0 100 0 70\nEND_DATA\n";
+    const TReadingsResult withoutXZ = ReadingsFromText(onlyY);
+    ASSERT_EQ(withoutXZ.Patches.size(), 1u);
+    EXPECT_FALSE(withoutXZ.Patches[0].X);
+    EXPECT_FALSE(withoutXZ.Patches[0].Z);
+
+    const TReadingsResult csv = ReadingsFromText("channel,level,Y\nG,150,31.5\nB,0,0.1\n");
+    ASSERT_EQ(csv.Patches.size(), 2u);
+    const TPatchReading& green = csv.Patches[0];
+    EXPECT_EQ((std::vector<double>{green.R, green.G, green.B, green.Y}), (std::vector<double>{0, 150, 0, 31.5}));
+    EXPECT_FALSE(green.X);
+    EXPECT_EQ((std::vector<double>{csv.Patches[1].R, csv.Patches[1].G, csv.Patches[1].B}), (std::vector<double>{0, 0, 0}));
+}
+
+// The text as UTF-16, little or big endian, each character of the Basic Multilingual Plane.
+std::string Utf16(const std::u16string& text, bool bigEndian)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST(Readings, CsvSavedAsUnicodeTextIsRead)
+{
+    const std::u16string csv = u"channel\tlevel\tY\r\nR\t50\t12,5\r\nG\t255\t70\r\n";
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"UTF-16 little endian with its mark", "\xFF\xFE" + Utf16(csv, false)},
+        {"UTF-16 big endian with its mark", "\xFE\xFF" + Utf16(csv, true)},
+        {"UTF-16 little endian without a mark", Utf16(csv, false)},
+    };
+    for (const auto& [name, bytes] : rows) ExpectReadings(ReadingsFromText(bytes), {{TChannel::R, 50, 12.5}, {TChannel::G, 255, 70}}, name);
+    std::ifstream saved(VASTREL_TOOL_FIXTURES "/unicode-text.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    ExpectReadings(ReadingsFromText(bytes), {{TChannel::R, 50, 12.5}, {TChannel::G, 255, 70}}, "a spreadsheet's Unicode text");
+    EXPECT_NE(ReadingsFromText("\xFF\xFE" + Utf16(u"Kanal\u00E4 \u03A9\n", false)).Error.find("'Kanal\xC3\xA4 \xCE\xA9' begins no readings file"),
+              std::string::npos)
+        << "what a message quotes is UTF-8";
 }
 
 TEST(Readings, CsvRowsInAnyLetterCaseWithBlankLines)
@@ -130,6 +207,15 @@ TEST(Readings, AFileWithoutUsableReadingsIsToldWhy)
         {"decimal comma in a level", "channel;level;Y\nR;12,0;1\n", "line 2: level '12,0' is no whole number from 0 to 255"},
         {"thousands and decimals", "channel;level;Y\nR;12;1.234,5\n", "line 2: Y '1.234,5' is no number"},
         {"csv luminance", "channel,level,Y\nR,12,\n", "line 2: Y '' is no number"},
+        {"a JPEG picture", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", "a binary file (JPEG picture?), not readings"},
+        {"a PNG picture", "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR", "a binary file (PNG picture?), not readings"},
+        {"NUL bytes", std::string("channel,level,Y\nR,0,\0\x01\x02\n", 22), "a binary file, not readings"},
+        {"control bytes in a line", "\x1B[31mred\x07\n", "line 1: '\\x1B[31mred\\x07' begins no readings file"},
+        {"invalid UTF-8 in a cell", "channel;level;Y\nR\xFF\xC3;0;1\n", "line 2: channel 'R\\xFF\\xC3' is none of R, G and B"},
+        {"a line end inside quotes", "channel,level,Y\nR,\"1\r2\",3\n", "line 2: a quote is not closed"},
+        {"a long line cut before an escaped byte", std::string(38, 'x') + "\x01" + std::string(60, 'x') + "\n",
+         "'" + std::string(38, 'x') + "...' begins"},
+        {"a CGATS value that is no number", Ti3("", "1 0 0 0 0 \"\x1B]0;title\x07\" 0\n"), "set 1: XYZ_Y '\\x1B]0;title\\x07' is no number"},
     };
     for (const BrokenRow& row : rows) {
         const TReadingsResult result = ReadingsFromText(row.text);

@@ -1,5 +1,5 @@
-// The measuring target: what dispread asks of a .ti1, and every level the reference table and
-// the measurement file need, for each channel alone.
+// The measuring target: what dispread asks of a .ti1, every level the reference table and the
+// measurement file need, for each channel alone, and white and mid grey after them.
 #include "tools/vastrel-tool/fill/CgatsTable.h"
 #include "tools/vastrel-tool/target/MeasuringTarget.h"
 
@@ -23,7 +23,7 @@ TEST(MeasuringTarget, LevelsInStepsOfTenAndOfFiveBelow50WithTheNominalLevels)
     for (const int nominal : NominalLevels) EXPECT_NE(std::find(levels.begin(), levels.end(), nominal), levels.end()) << nominal;
 }
 
-TEST(MeasuringTarget, IsAnArgyllTargetOfEachChannelAloneAtEveryLevel)
+TEST(MeasuringTarget, IsAnArgyllTargetOfEachChannelAloneAtEveryLevelThenWhiteAndMidGrey)
 {
     const std::string text = MeasuringTargetText();
     EXPECT_TRUE(text.starts_with("CTI1   \n"));
@@ -32,12 +32,17 @@ TEST(MeasuringTarget, IsAnArgyllTargetOfEachChannelAloneAtEveryLevel)
     const TCgatsTable& table = *result.Table;
     EXPECT_EQ(table.Keywords.at("COLOR_REP"), "RGB");
     EXPECT_EQ(table.Fields, (std::vector<std::string>{"SAMPLE_ID", "RGB_R", "RGB_G", "RGB_B"}));
-    ASSERT_EQ(table.Sets.size(), 1u + 3u * 31u) << "black once, then 31 levels of each channel";
+    ASSERT_EQ(table.Sets.size(), 1u + 3u * 31u + 2u) << "black once, then 31 levels of each channel, then white and mid grey";
 
     std::set<std::pair<int, int>> patches; // channel (or -1 for black), level
     std::set<std::string> ids;
-    for (const auto& set : table.Sets) {
-        ids.insert(set[0]);
+    for (const auto& set : table.Sets) ids.insert(set[0]);
+    const auto mixed = table.Sets.end() - 2;
+    EXPECT_EQ(std::vector(mixed->begin() + 1, mixed->end()), (std::vector<std::string>{"100.000000", "100.000000", "100.000000"}));
+    EXPECT_EQ(std::vector((mixed + 1)->begin() + 1, (mixed + 1)->end()), (std::vector<std::string>{"50.196078", "50.196078", "50.196078"}))
+        << MidGreyLevel << " of 255";
+    for (auto at = table.Sets.begin(); at != mixed; ++at) {
+        const auto& set = *at;
         int lit = -1;
         int level = 0;
         for (int c = 0; c < 3; ++c) {

@@ -1,10 +1,12 @@
 #include "tools/vastrel-tool/cli/ToolMessages.h"
 
+#include "tools/vastrel-tool/cli/TextContent.h"
+
 #include <iostream>
 
 void PrintMessage(std::string_view command, std::string_view text)
 {
-    std::cerr << "vastrel-tool" << (command.empty() ? "" : " ") << command << ": " << text << "\n";
+    std::cerr << "vastrel-tool" << (command.empty() ? "" : " ") << command << ": " << Printable(text) << "\n";
 }
 
 int UsageError(std::string_view command, std::string_view problem)

@@ -16,7 +16,8 @@ enum TExitStatus {
 };
 
 // The one way a message reaches the user: "vastrel-tool COMMAND: text" on standard error, or
-// "vastrel-tool: text" before a command is known (an empty command).
+// "vastrel-tool: text" before a command is known (an empty command). The text is shown Printable,
+// whatever a file name or a file's content put into it.
 void PrintMessage(std::string_view command, std::string_view text);
 
 // The problem, then where to find the right usage. Returns ExitFailure.

@@ -22,3 +22,5 @@ std::string Padded(std::string text, std::size_t width, bool right)
     const std::string padding(width - text.size(), ' ');
     return right ? padding + text : text + padding;
 }
+
+std::string Percent(double fraction) { return Printed("%.2g %%", fraction * 100); }

@@ -15,6 +15,9 @@ std::string CountWord(int count);
 // as wide or wider stays as it is.
 std::string Padded(std::string text, std::size_t width, bool right = false);
 
+// A fraction as a percentage of two digits: 0.213 as "21 %", 0.02 as "2 %".
+std::string Percent(double fraction);
+
 // The values through a printf format, in the C locale whatever the user's.
 template <class... Values>
 std::string Printed(const char* format, Values... values)

@@ -1,5 +1,7 @@
 #include "tools/vastrel-tool/fill/CgatsTable.h"
 
+#include "tools/vastrel-tool/cli/TextContent.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -132,7 +134,7 @@ TCgatsResult ReadCgatsTable(const std::string& text)
     const std::size_t fields = table.Fields.size();
     if (const auto declared = table.Keywords.find("NUMBER_OF_FIELDS"); declared != table.Keywords.end()) {
         if (WholeNumber(declared->second) != fields)
-            return {std::nullopt, "NUMBER_OF_FIELDS is " + declared->second + " but " + std::to_string(fields) + " fields are named"};
+            return {std::nullopt, "NUMBER_OF_FIELDS is " + Printable(declared->second) + " but " + std::to_string(fields) + " fields are named"};
     }
     if (values.size() % fields != 0)
         return {std::nullopt, std::to_string(values.size()) + " values are no whole number of sets of " + std::to_string(fields)};
@@ -140,7 +142,7 @@ TCgatsResult ReadCgatsTable(const std::string& text)
         table.Sets.emplace_back(values.begin() + static_cast<std::ptrdiff_t>(first), values.begin() + static_cast<std::ptrdiff_t>(first + fields));
     if (const auto declared = table.Keywords.find("NUMBER_OF_SETS"); declared != table.Keywords.end()) {
         if (WholeNumber(declared->second) != table.Sets.size())
-            return {std::nullopt, "NUMBER_OF_SETS is " + declared->second + " but the data hold " + std::to_string(table.Sets.size()) + " sets"};
+            return {std::nullopt, "NUMBER_OF_SETS is " + Printable(declared->second) + " but the data hold " + std::to_string(table.Sets.size()) + " sets"};
     }
     return {std::move(table), {}};
 }

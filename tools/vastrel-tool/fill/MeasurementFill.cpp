@@ -1,24 +1,18 @@
 #include "tools/vastrel-tool/fill/MeasurementFill.h"
 
 #include "picture/MeasurementFile.h"
+#include "tools/vastrel-tool/cli/Wording.h"
+#include "tools/vastrel-tool/fill/ReadingsMixUps.h"
 #include "tools/vastrel-tool/fill/ReferenceTable.h"
 #include "tools/vastrel-tool/target/MeasuringTarget.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <utility>
 
 namespace {
-
-std::string Printed(const char* format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string Luminance(double y) { return Printed("%.6g", y); }
 
@@ -90,8 +84,7 @@ std::string GapWarning(TChannel channel, const TAngleReadings& straightOn, std::
 }
 
 // Every angle's files as one set of readings, angle by angle: each patch once, with the mean of
-// all its readings. A level counts to the hundredth, as a CGATS device value scaled to 0..255 is
-// whole only to about six digits.
+// all its readings.
 std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& files)
 {
     struct TSum {
@@ -101,15 +94,15 @@ std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& f
     };
     std::vector<TAngleReadings> angles;
     for (const int degrees : AngleDegrees) {
-        TAngleReadings angle{degrees, {}, {}};
-        std::map<std::pair<TChannel, long long>, TSum> patches;
+        TAngleReadings angle{degrees, {}, {}, false};
+        std::map<TPatchKey, TSum> patches;
         bool found = false;
         for (const TAngleReadings& file : files) {
             if (file.Degrees != degrees) continue;
             angle.Source += (found ? " + " : "") + file.Source;
             found = true;
             for (const TChannelReading& reading : file.Readings) {
-                TSum& sum = patches[{reading.Channel, std::llround(reading.Level * 100)}];
+                TSum& sum = patches[PatchKeyOf(reading)];
                 sum.Level += reading.Level;
                 sum.Y += reading.Y;
                 ++sum.Count;
@@ -133,7 +126,9 @@ const TAngleReadings* ReadingsAt(const std::vector<TAngleReadings>& angles, int 
 TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
 {
     const std::vector<TAngleReadings> angles = AveragedByAngle(files);
-    TMeasurementFill fill;
+    const TMixUps mixUps = FindMixUps(files);
+    TMeasurementFill fill{{}, mixUps.Warnings};
+    int heldBySwap = 0;
     const TAngleReadings* straightOn = ReadingsAt(angles, 0);
     for (const int degrees : AngleDegrees) {
         if (!ReadingsAt(angles, degrees))
@@ -163,7 +158,9 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
                     continue;
                 }
                 const TLevelLookup lookup = table.LevelFor(*reading);
-                if (lookup.Held != TLevelLookup::THeld::No) {
+                if (lookup.Held != TLevelLookup::THeld::No && mixUps.ReferenceSwap) {
+                    ++heldBySwap;
+                } else if (lookup.Held != TLevelLookup::THeld::No) {
                     const bool low = lookup.Held == TLevelLookup::THeld::ToZero;
                     const TReferencePoint& end = low ? table.Points().front() : table.Points().back();
                     fill.Warnings.push_back(angle->Source + ": " + std::string(SectionName(channel)) + " at level " + std::to_string(nominal) +
@@ -180,5 +177,8 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
         }
         for (const auto& [around, keys] : keysInGaps) fill.Warnings.push_back(GapWarning(channel, *straightOn, around, keys));
     }
+    if (heldBySwap > 0)
+        fill.Warnings[*mixUps.ReferenceSwap] += "; " + CountWord(heldBySwap) + (heldBySwap == 1 ? " key held to 0 or 255 follows" : " keys held to 0 or 255 follow") +
+                                                " from it";
     return fill;
 }

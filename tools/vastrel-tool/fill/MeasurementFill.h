@@ -8,12 +8,6 @@
 #include <string>
 #include <vector>
 
-struct TAngleReadings {
-    int Degrees = 0;    // 0, 10, ... 70
-    std::string Source; // the file they came from, for the messages and the file's header
-    std::vector<TChannelReading> Readings;
-};
-
 struct TFilledKey {
     TChannel Channel = TChannel::R;
     int Nominal = 0; // 50, 150 or 255
@@ -23,9 +17,12 @@ struct TFilledKey {
 
 struct TMeasurementFill {
     std::vector<TFilledKey> Keys;      // by channel, then nominal level, then angle; absent keys left out
-    std::vector<std::string> Warnings; // one line each: what was left out, held or fitted
+    std::vector<std::string> Warnings; // one line each: what looks mixed up, what was left out, held or fitted
 };
 
 // files holds the readings at 0 degrees and at any of the other angles, one file or more for each:
-// the files of one angle are averaged patch by patch (the same channel at the same level).
+// the files of one angle are averaged patch by patch (the same channel at the same level). The
+// warnings begin with the mix-ups of ReadingsMixUps.h; where the readings straight on look
+// swapped with another angle's, the keys held to 0 or 255 for it are counted in that hint instead
+// of one warning each.
 TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files);

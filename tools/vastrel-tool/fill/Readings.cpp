@@ -1,5 +1,6 @@
 #include "tools/vastrel-tool/fill/Readings.h"
 
+#include "tools/vastrel-tool/cli/TextContent.h"
 #include "tools/vastrel-tool/fill/CgatsTable.h"
 #include "tools/vastrel-tool/fill/DelimitedText.h"
 #include "vcl/IniScan.h"
@@ -66,19 +67,22 @@ std::optional<char> CsvHeaderSeparator(const std::string& line)
 
 bool IsBlankLine(const std::string& line) { return Trimmed(line).empty(); }
 
-// A line as a message quotes it: short whatever the file holds, and not cut inside a UTF-8 character.
-std::string Quoted(const std::string& line)
+// A line or a cell as a message quotes it: printable and short whatever the file holds, and not
+// cut inside a UTF-8 character or an escaped byte.
+std::string Quoted(const std::string& text)
 {
+    const std::string line = Printable(text);
     std::size_t length = 40;
     if (line.size() <= length) return "'" + line + "'";
     while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+    if (const std::size_t escape = line.rfind("\\x", length); escape != std::string::npos && escape + 4 > length) length = escape;
     return "'" + line.substr(0, length) + "...'";
 }
 
 const std::string CsvHeaderWanted =
     "a CSV readings file begins with the header channel,level,Y, its cells separated by commas, semicolons or tabs";
 
-TReadingsResult Failed(std::string error) { return {std::nullopt, std::move(error)}; }
+TReadingsResult Failed(std::string error) { return {std::nullopt, {}, false, std::move(error)}; }
 
 std::optional<int> WholeLevel(const std::string& text)
 {
@@ -95,13 +99,27 @@ std::optional<double> ReadingNumber(std::string text, bool decimalComma)
     return CgatsNumber(text);
 }
 
+bool Normalised(const TCgatsTable& table)
+{
+    const auto normalised = table.Keywords.find("NORMALIZED_TO_Y_100");
+    return normalised != table.Keywords.end() && normalised->second == "YES";
+}
+
+// The value of a set in a column as a number, or why it is none.
+std::optional<double> SetNumber(const TCgatsTable& table, std::size_t set, std::size_t column, std::string& error)
+{
+    const std::string& text = table.Sets[set][column];
+    const auto number = CgatsNumber(text);
+    if (!number) error = "set " + std::to_string(set + 1) + ": " + Printable(table.Fields[column]) + " " + Quoted(text) + " is no number";
+    return number;
+}
+
 } // namespace
 
 std::optional<double> NormalisedWhite(const TCgatsTable& table)
 {
-    const auto normalised = table.Keywords.find("NORMALIZED_TO_Y_100");
     const auto white = table.Keywords.find("LUMINANCE_XYZ_CDM2");
-    if (normalised == table.Keywords.end() || normalised->second != "YES" || white == table.Keywords.end()) return std::nullopt;
+    if (!Normalised(table) || white == table.Keywords.end()) return std::nullopt;
     std::istringstream xyz(white->second);
     std::string x, y;
     xyz >> x >> y;
@@ -120,24 +138,36 @@ TReadingsResult ReadingsFromCgats(const std::string& text)
         if (!column) return Failed(std::string("no field ") + field + " (a readings file needs RGB_R, RGB_G, RGB_B and XYZ_Y)");
         columns.push_back(*column);
     }
+    const auto columnX = table.FieldIndex("XYZ_X");
+    const auto columnZ = table.FieldIndex("XYZ_Z");
     const std::optional<double> white = NormalisedWhite(table);
+    const double scale = white ? *white / 100.0 : 1.0;
 
-    std::vector<TChannelReading> readings;
+    TReadingsResult result{std::vector<TChannelReading>{}, {}, Normalised(table) && !white, {}};
+    std::string error;
+    const auto scaled = [&](std::size_t set, std::optional<std::size_t> column) -> std::optional<double> {
+        if (!column) return std::nullopt;
+        const auto number = SetNumber(table, set, *column, error);
+        return number ? std::optional(*number * scale) : std::nullopt;
+    };
     for (std::size_t set = 0; set < table.Sets.size(); ++set) {
         double values[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            const std::string& text = table.Sets[set][columns[i]];
-            const auto number = CgatsNumber(text);
-            if (!number) return Failed("set " + std::to_string(set + 1) + ": " + table.Fields[columns[i]] + " '" + text + "' is no number");
+            const auto number = SetNumber(table, set, columns[i], error);
+            if (!number) return Failed(error);
             values[i] = *number;
         }
-        const double y = white ? values[3] * *white / 100.0 : values[3];
+        const double y = values[3] * scale;
+        const double levels[3] = {values[0] * 255.0 / 100.0, values[1] * 255.0 / 100.0, values[2] * 255.0 / 100.0};
+        TPatchReading patch{levels[0], levels[1], levels[2], y, scaled(set, columnX), scaled(set, columnZ)};
+        if (!error.empty()) return Failed(error);
+        result.Patches.push_back(patch);
         const int lit = static_cast<int>(std::count_if(values, values + 3, [](double v) { return v != 0; }));
         for (std::size_t c = 0; c < 3; ++c) {
-            if (lit == 0 || (lit == 1 && values[c] != 0)) readings.push_back({Channels[c], values[c] * 255.0 / 100.0, y});
+            if (lit == 0 || (lit == 1 && values[c] != 0)) result.Readings->push_back({Channels[c], levels[c], y});
         }
     }
-    return {std::move(readings), {}};
+    return result;
 }
 
 TReadingsResult ReadingsFromCsv(const std::string& text)
@@ -151,7 +181,7 @@ TReadingsResult ReadingsFromCsv(const std::string& text)
         return Failed("line " + std::to_string(headerIndex + 1) + ": " + Quoted(*header) + " is no header; " + CsvHeaderWanted);
     const bool decimalComma = *separator != ',';
 
-    std::vector<TChannelReading> readings;
+    TReadingsResult result{std::vector<TChannelReading>{}, {}, false, {}};
     for (std::size_t l = headerIndex + 1; l < lines.size(); ++l) {
         const std::string at = "line " + std::to_string(l + 1) + ": ";
         const auto cells = CsvCells(lines[l], *separator);
@@ -166,20 +196,25 @@ TReadingsResult ReadingsFromCsv(const std::string& text)
         }
         const std::vector<std::string>& cell = *cells;
         const auto channel = ChannelOfSection(cell[0]);
-        if (!channel) return Failed(at + "channel '" + cell[0] + "' is none of R, G and B");
+        if (!channel) return Failed(at + "channel " + Quoted(cell[0]) + " is none of R, G and B");
         const auto level = WholeLevel(cell[1]);
-        if (!level) return Failed(at + "level '" + cell[1] + "' is no whole number from 0 to 255");
+        if (!level) return Failed(at + "level " + Quoted(cell[1]) + " is no whole number from 0 to 255");
         const auto y = ReadingNumber(cell[2], decimalComma);
         if (!y)
-            return Failed(at + "Y '" + cell[2] + "' is no number" +
+            return Failed(at + "Y " + Quoted(cell[2]) + " is no number" +
                           (!decimalComma && cell[2].find(',') != std::string::npos ? "; a comma-separated file takes decimal points" : ""));
-        readings.push_back({*channel, static_cast<double>(*level), *y});
+        const double shown = *level;
+        result.Readings->push_back({*channel, shown, *y});
+        result.Patches.push_back({*channel == TChannel::R ? shown : 0, *channel == TChannel::G ? shown : 0, *channel == TChannel::B ? shown : 0, *y, {}, {}});
     }
-    return {std::move(readings), {}};
+    return result;
 }
 
-TReadingsResult ReadingsFromText(const std::string& text)
+TReadingsResult ReadingsFromText(const std::string& bytes)
 {
+    const TTextContent content = TextContentOf(bytes);
+    if (!content.Text) return Failed(content.Binary + ", not readings");
+    const std::string& text = *content.Text;
     const std::vector<std::string> lines = Lines(text);
     const auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
     if (first == lines.end()) return Failed("the file is empty");

@@ -29,6 +29,8 @@ std::string TargetLevelsText()
            text(FineStepsEnd + 2 * CoarseStep) + ", ... " + text(LastCoarseLevel) + " and " + text(White);
 }
 
+std::string MixedPatchesText() { return "white and mid grey (" + std::to_string(MidGreyLevel) + ")"; }
+
 std::string MeasuringTargetText()
 {
     std::vector<std::array<int, 3>> patches{{0, 0, 0}};
@@ -40,13 +42,15 @@ std::string MeasuringTargetText()
             patches.push_back(patch);
         }
     }
+    // After the patches fill reads, so that every earlier patch keeps its number.
+    for (const int level : {White, MidGreyLevel}) patches.push_back({level, level, level});
 
     // dispread asks for the identifier CTI1, COLOR_REP "RGB" and the fields SAMPLE_ID, RGB_R,
     // RGB_G and RGB_B; it adds a white patch of its own to normalise its readings.
     std::string text =
         "CTI1   \n"
         "\n"
-        "DESCRIPTOR \"LCD Vastrel measuring target: red, green and blue alone, 0 to 255\"\n"
+        "DESCRIPTOR \"LCD Vastrel measuring target: red, green and blue alone, 0 to 255, then " + MixedPatchesText() + "\"\n"
         "ORIGINATOR \"vastrel-tool target\"\n"
         "COLOR_REP \"RGB\"\n"
         "\n"

@@ -1,5 +1,6 @@
-// The measuring target: red, green and blue each alone at the levels a reference table needs,
-// as an ArgyllCMS .ti1 file that dispread shows patch by patch and measures.
+// The measuring target: red, green and blue each alone at the levels a reference table needs, then
+// white and a mid grey for the report's white, contrast and grey, as an ArgyllCMS .ti1 file that
+// dispread shows patch by patch and measures.
 #pragma once
 
 #include <string>
@@ -12,6 +13,14 @@ std::vector<int> TargetLevels();
 // The levels as the help names them: "0, 5, 10, ... 50, 60, 70, ... 250 and 255".
 std::string TargetLevelsText();
 
-// The .ti1 text: black once, then each channel alone at every other target level, device
-// values on ArgyllCMS's scale of 0 to 100.
+// The grey the target ends with, where a display's tone curve is farthest from both ends: of the
+// two whole levels beside the middle of 0 to 255 (127.5), the upper, 80 hex, the mid grey
+// picture software offers.
+inline constexpr int MidGreyLevel = 128;
+
+// The patches after the channels alone, as the help names them: "white and mid grey (128)".
+std::string MixedPatchesText();
+
+// The .ti1 text: black once, then each channel alone at every other target level, then white
+// and the mid grey, all three channels at once; device values on ArgyllCMS's scale of 0 to 100.
 std::string MeasuringTargetText();

@@ -11,9 +11,10 @@ int RunTarget(const std::vector<std::string>& arguments)
     const std::string extension(TargetExtension);
     TCommandLine line("target",
         "Writes the measuring target for ArgyllCMS as a " + extension + " file: red, green and blue each alone at\n" +
-            TargetLevelsText() + ". 'dispread NAME' shows and measures the target NAME" + extension + "\n"
-            "and writes the readings to NAME.ti3. Measure the same target straight on and at each angle,\n"
-            "keep each angle's .ti3 and turn them into the measurement file with 'vastrel-tool fill'.");
+            TargetLevelsText() + ", then " + MixedPatchesText() + ".\n"
+            "'dispread NAME' shows and measures the target NAME" + extension + " and writes the readings to NAME.ti3.\n"
+            "Measure the same target straight on and at each angle, keep each angle's .ti3 and turn them\n"
+            "into the measurement file with 'vastrel-tool fill'.");
     line.AddOption({.Name = "force", .Short = 0, .ValueName = "", .Description = "Replace an existing file, whole or not at all.", .Default = ""});
     line.AddArgument({"OUT" + extension,
                       "Where to write the target, a new file unless --force; a name without an extension gets " + extension +
