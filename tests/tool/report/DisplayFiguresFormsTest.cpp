@@ -93,8 +93,8 @@ TEST(DisplayFiguresSection, EscapesTheFileNamesAndSaysWhyThereIsNoDiagram)
     EXPECT_EQ(html.find("<img"), std::string::npos);
 
     std::ostringstream withDiagram;
-    WriteDisplayFiguresSection(withDiagram, TwoAngles(), {0x89, 'P', 'N', 'G'});
-    EXPECT_NE(withDiagram.str().find("<img src=\"data:image/png;base64,iVBORw==\""), std::string::npos);
+    WriteDisplayFiguresSection(withDiagram, TwoAngles(), {{0x89, 'P', 'N', 'G'}, {340, 340}});
+    EXPECT_NE(withDiagram.str().find("<img src=\"data:image/png;base64,iVBORw==\" width=\"340\" height=\"340\""), std::string::npos);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(GatherPageContent, ShowsTheWindowAtTheFirstAndTheWidestAngleMeasured)
     };
     for (const WindowRow& row : rows) {
         const std::string path = row.path.empty() ? dir.Write("Vastrel.ini", BuiltFile(NotMeasuredAt(row.notMeasured))) : row.path;
-        const TReportPageContent content = GatherPageContent({{path, MeasureColorShifts(path, colorimetry)}}, DefaultVerdictLimits);
+        const TReportPageContent content = GatherPageContent({.Files = {{path, MeasureColorShifts(path, colorimetry)}}, .Limits = DefaultVerdictLimits, .Figures = {}});
         ASSERT_EQ(content.Files.size(), 1u) << row.name;
         std::vector<int> windows;
         for (const TWindowPicture& window : content.Files[0].Windows) {
@@ -42,6 +42,19 @@ TEST(GatherPageContent, ShowsTheWindowAtTheFirstAndTheWidestAngleMeasured)
         }
         EXPECT_EQ(windows, row.windows) << row.name;
     }
+}
+
+TEST(FileTextAsUtf8, OneCodePageForTheWholeFile)
+{
+    const struct {
+        const char* name;
+        std::string bytes, text;
+    } rows[] = {
+        {"UTF-8 stays", "; f\xC3\xBCr \xE2\x82\xAC\n[R]\n", "; f\xC3\xBCr \xE2\x82\xAC\n[R]\n"},
+        {"Windows-1252 becomes UTF-8", "; f\xFCr \x80 \x93x\x94\n", "; f\xC3\xBCr \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\n"},
+        {"a byte not UTF-8 anywhere makes all of it Windows-1252", "; \xC3\xBC\n; \xFC\n", "; \xC3\x83\xC2\xBC\n; \xC3\xBC\n"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(FileTextAsUtf8(row.bytes), row.text) << row.name;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ std::string Hex(TColor color)
 }
 
 // Each file's window pictures at the angles given, as GatherPageContent picks them.
-std::string Page(const std::vector<TReportedFile>& files, const std::vector<std::string>& comments = {},
+std::string Page(const std::vector<TReportedFile>& files, const TProvenance& provenance = {},
                  const std::vector<int>& windowDegrees = {0, 70})
 {
     std::vector<TWindowPicture> windows;
@@ -39,7 +39,7 @@ std::string Page(const std::vector<TReportedFile>& files, const std::vector<std:
     const TPageChart chart{Picture, {340, 260}};
     TReportPageContent content{.Files = {}, .Limits = {2.5, 0.02, 40}, .WindowPair = 3, .ShiftChart = chart, .LossChart = chart,
                                .Chromaticity = chart, .Date = "2026-01-31", .Version = "9.8.7"};
-    for (const TReportedFile& file : files) content.Files.push_back({file, file.Name, comments, windows});
+    for (const TReportedFile& file : files) content.Files.push_back({file, file.Name, provenance, windows});
     std::ostringstream out;
     WriteReportPage(out, content);
     return out.str();
@@ -105,7 +105,7 @@ TEST(WriteReportPage, NamesFilesCommentsLimitsDateAndVersionEscaped)
 {
     const TSrgbColorimetry colorimetry;
     const std::string page = Page({{"<b>&\"x\".ini", MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry)}},
-                                  {"Panel: <IPS> & co", "Bought 2026", "", "Shape: flat"});
+                                  {.Display = "", .Notes = {}, .Comments = {"Panel: <IPS> & co", "Bought 2026", "", "Shape: flat"}});
     EXPECT_EQ(page.find("<b>&"), std::string::npos);
     EXPECT_NE(page.find("&lt;b&gt;&amp;&quot;x&quot;.ini"), std::string::npos);
     EXPECT_NE(page.find("<p>Panel: &lt;IPS&gt; &amp; co<br>Bought 2026</p>\n<p>Shape: flat</p>"), std::string::npos)
@@ -156,25 +156,21 @@ TEST(WriteReportPage, AnAngleNotMeasuredIsADashedEmptyCellAndTheWordsNameTheAngl
     for (const UnmeasuredPageRow& row : rows) EXPECT_EQ(row.page.find(row.text) != std::string::npos, row.present) << row.name;
 }
 
-struct CommentRow {
-    const char* name;
-    std::string text;
-    std::vector<std::string> comments;
-};
-
-TEST(LeadingComments, TheCommentLinesBeforeTheFirstSectionOrKey)
+// Where fill was told the display and notes: the display names the file's parts of the page, the
+// notes stand as its description, one paragraph each, and the file's name, never a folder, beside.
+TEST(WriteReportPage, TheDisplaysNameHeadsItsPartsAndItsNotesDescribeIt)
 {
-    const std::vector<CommentRow> rows = {
-        {"none", "[R]\n; not leading\n", {}},
-        {"one blank after ';' goes", "; a\n;  b\n;c\n[R]\n", {"a", " b", "c"}},
-        {"an empty comment line stays, a blank line is passed over", "; a\n;\n\n; b\n[R]\n", {"a", "", "b"}},
-        {"CRLF and a byte order mark", "\xEF\xBB\xBF; a\r\n; b\r\n[R]\r\n", {"a", "b"}},
-        {"a key ends them too", "; a\nkey=1\n; b\n", {"a"}},
-        {"UTF-8 stays", "; f\xC3\xBCr \xE2\x82\xAC\n[R]\n", {"f\xC3\xBCr \xE2\x82\xAC"}},
-        {"Windows-1252 becomes UTF-8", "; f\xFCr \x80 \x93x\x94\n; ok\n[R]\n", {"f\xC3\xBCr \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "ok"}},
-        {"one code page for the whole file", "; \xC3\xBC\n; \xFC\n[R]\n", {"\xC3\x83\xC2\xBC", "\xC3\xBC"}},
+    const TSrgbColorimetry colorimetry;
+    const std::vector<TColorShift> shifts = MeasureColorShifts(DataDir + "/samples/ips.ini", colorimetry);
+    const std::string page = Page({{"ips.ini", shifts}}, {.Display = "Acme <27> IPS", .Notes = {"Left to right.", "Factory mode & 50 %"}, .Comments = {}});
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"the title", "<title>Viewing-angle colour shift: Acme &lt;27&gt; IPS</title>"},
+        {"the verdict's column", "<th colspan=\"2\">Acme &lt;27&gt; IPS</th>"},
+        {"the file's heading and its name under it", "<h2>Acme &lt;27&gt; IPS</h2>\n<p class=\"meta\">ips.ini</p>\n"},
+        {"a paragraph per note", "<p>Left to right.</p>\n<p>Factory mode &amp; 50 %</p>\n"},
     };
-    for (const CommentRow& row : rows) EXPECT_EQ(LeadingComments(row.text), row.comments) << row.name;
+    for (const auto& [name, text] : rows) EXPECT_NE(page.find(text), std::string::npos) << name;
+    EXPECT_EQ(page.find("comments</summary>"), std::string::npos) << "no other comments, no box for them";
 }
 
 } // namespace

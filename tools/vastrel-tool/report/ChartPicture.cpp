@@ -1,5 +1,7 @@
 #include "tools/vastrel-tool/report/ChartPicture.h"
 
+#include "vcl/PngEncoder.h"
+
 namespace {
 
 constexpr int Margin = 6; // CSS pixels
@@ -23,4 +25,9 @@ TBitmap DrawChartPicture(TChart chart, const TChartPicture& picture)
     TCanvas canvas(bitmap, [] {}, StandardPixelsPerInch * picture.PixelRatio);
     DrawChart(canvas, chart, ChartPictureBounds(picture));
     return bitmap;
+}
+
+TPageChart PageChart(const TChart& chart, const TChartPicture& picture)
+{
+    return {EncodePng(DrawChartPicture(chart, picture)), picture.Size};
 }

@@ -7,6 +7,9 @@
 #include "vcl/Graphics.h"
 #include "vcl/Types.h"
 
+#include <cstdint>
+#include <vector>
+
 struct TChartPicture {
     TSize Size;         // in CSS pixels
     int PixelRatio = 1; // device pixels per CSS pixel
@@ -22,3 +25,11 @@ TRect ChartPictureBounds(const TChartPicture& picture);
 // On white, the chart's lines and marks widened by the pixel ratio and its text at
 // 96 times the pixel ratio pixels per inch.
 TBitmap DrawChartPicture(TChart chart, const TChartPicture& picture);
+
+// A chart drawn for the page, as PNG, with the size it is shown at.
+struct TPageChart {
+    std::vector<std::uint8_t> Png; // empty: no chart
+    TSize Size;                    // in CSS pixels
+};
+// Needs the drawing application.
+TPageChart PageChart(const TChart& chart, const TChartPicture& picture);

@@ -2,14 +2,11 @@
 
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
-#include "vcl/PngEncoder.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int Margin = 16;
-constexpr TSize PictureSize{720, 640};
 // White is drawn in grey, which shows on the picture's white.
 constexpr TColor PatchColors[] = {RGB(204, 0, 0), RGB(0, 150, 0), RGB(0, 0, 220), RGB(90, 90, 90)};
 constexpr const char* PatchNames[] = {"red", "green", "blue", "white"};
@@ -64,18 +61,4 @@ TChart DisplayChromaticityChart(const std::vector<TAngleFigures>& angles)
         for (std::size_t patch = 0; patch < std::size(PatchNames); ++patch) straightOn.Points.push_back(Point(PatchUv(*first, patch)));
     chart.Series.push_back(std::move(straightOn));
     return chart;
-}
-
-TBitmap DrawDisplayChromaticityDiagram(const std::vector<TAngleFigures>& angles)
-{
-    TBitmap picture(PictureSize.Width, PictureSize.Height, clWhite);
-    TCanvas canvas(picture, [] {});
-    DrawChart(canvas, DisplayChromaticityChart(angles), {Margin, Margin, PictureSize.Width - Margin, PictureSize.Height - Margin});
-    return picture;
-}
-
-std::vector<std::uint8_t> DisplayChromaticityDiagramPng(const std::vector<TAngleFigures>& angles)
-{
-    if (!AnyChromaticityMeasured(angles)) return {};
-    return EncodePng(DrawDisplayChromaticityDiagram(angles));
 }

@@ -5,9 +5,7 @@
 
 #include "tools/vastrel-tool/report/DisplayFigures.h"
 #include "vcl/Chart.h"
-#include "vcl/Graphics.h"
 
-#include <cstdint>
 #include <vector>
 
 // Whether any angle's readings gave a chromaticity (CSV readings give none).
@@ -16,8 +14,3 @@ bool AnyChromaticityMeasured(const std::vector<TAngleFigures>& angles);
 // The series: red, green, blue and white, each a path over the angles in order with a gap where
 // its chromaticity was not measured, then the rings at 0 degrees.
 TChart DisplayChromaticityChart(const std::vector<TAngleFigures>& angles);
-
-// Needs the drawing application.
-TBitmap DrawDisplayChromaticityDiagram(const std::vector<TAngleFigures>& angles);
-// The diagram as PNG, or nothing at all where no chromaticity was measured.
-std::vector<std::uint8_t> DisplayChromaticityDiagramPng(const std::vector<TAngleFigures>& angles);

@@ -1,6 +1,5 @@
 #include "tools/vastrel-tool/report/DisplayFiguresSection.h"
 
-#include "tools/vastrel-tool/report/Base64.h"
 #include "tools/vastrel-tool/report/DisplayFigureColumns.h"
 #include "tools/vastrel-tool/report/HtmlText.h"
 
@@ -23,7 +22,7 @@ void WriteTable(std::ostream& out, const std::vector<TAngleFigures>& angles, con
 
 } // namespace
 
-void WriteDisplayFiguresSection(std::ostream& out, const std::vector<TAngleFigures>& angles, const std::vector<std::uint8_t>& diagramPng)
+void WriteDisplayFiguresSection(std::ostream& out, const std::vector<TAngleFigures>& angles, const TPageChart& diagram)
 {
     out << "<section id=\"display-figures\"><h2>The display as measured</h2>\n<p>What the readings themselves say at each viewing "
            "angle: the white's and the black's luminance, the contrast, each channel's gamma and where the primaries and white lie in "
@@ -31,11 +30,11 @@ void WriteDisplayFiguresSection(std::ostream& out, const std::vector<TAngleFigur
     WriteTable(out, angles, LuminanceColumns(), true);
     out << "<h3>Chromaticity</h3>\n";
     WriteTable(out, angles, ChromaticityColumns(), false);
-    if (diagramPng.empty())
+    if (diagram.Png.empty())
         out << "<p class=\"note\">No chromaticity: the readings hold no X and Z (CSV readings hold Y alone).</p>\n";
     else
-        out << "<figure><img src=\"data:image/png;base64," << Base64(diagramPng)
-            << "\" alt=\"Measured CIE 1976 u'v' chromaticity of the primaries and white at each angle\"><figcaption>The measured "
+        out << "<figure>" << ChartImage(diagram, "Measured CIE 1976 u'v' chromaticity of the primaries and white at each angle")
+            << "<figcaption>The measured "
                "chromaticity of red, green, blue and white at 255, a path per patch over the angles, ringed at 0°.</figcaption></figure>\n";
     for (const std::string& note : FigureNotes(angles)) out << "<p class=\"note\">" << Escaped(note) << "</p>\n";
     out << "</section>\n";

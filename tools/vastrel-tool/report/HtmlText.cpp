@@ -1,5 +1,7 @@
 #include "tools/vastrel-tool/report/HtmlText.h"
 
+#include "tools/vastrel-tool/report/Base64.h"
+
 std::string Escaped(const std::string& text)
 {
     std::string escaped;
@@ -13,4 +15,10 @@ std::string Escaped(const std::string& text)
         }
     }
     return escaped;
+}
+
+std::string ChartImage(const TPageChart& chart, const std::string& alt)
+{
+    return "<img src=\"data:image/png;base64," + Base64(chart.Png) + "\" width=\"" + std::to_string(chart.Size.Width) + "\" height=\"" +
+           std::to_string(chart.Size.Height) + "\" alt=\"" + Escaped(alt) + "\">";
 }

@@ -2,9 +2,11 @@
 
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/ToolFiles.h"
+#include "tools/vastrel-tool/cli/Windows1252.h"
 #include "tools/vastrel-tool/render/PictureRender.h"
 #include "tools/vastrel-tool/report/ChartPicture.h"
 #include "tools/vastrel-tool/report/ChromaticityDiagram.h"
+#include "tools/vastrel-tool/report/DisplayChromaticityDiagram.h"
 #include "tools/vastrel-tool/report/ReportPicture.h"
 #include "tools/vastrel-tool/report/ReportSeries.h"
 #include "vcl/PngEncoder.h"
@@ -33,26 +35,32 @@ std::vector<TWindowPicture> WindowPictures(const TReportedFile& file, int pair)
     return pictures;
 }
 
-TPageChart PageChart(const TChart& chart, const TChartPicture& picture)
-{
-    return {EncodePng(DrawChartPicture(chart, picture)), picture.Size};
-}
-
 } // namespace
 
-TReportPageContent GatherPageContent(const std::vector<TReportedFile>& files, const TVerdictLimits& limits)
+std::string FileTextAsUtf8(const std::string& bytes)
 {
+    return IsUtf8(bytes) ? bytes : Utf8FromWindows1252(bytes);
+}
+
+TReportPageContent GatherPageContent(const TReport& report)
+{
+    const std::vector<TReportedFile>& files = report.Files;
+    const TVerdictLimits& limits = report.Limits;
     const TSrgbColorimetry colorimetry;
     TReportPageContent content{.Files = {}, .Limits = limits, .WindowPair = 0,
                                .ShiftChart = PageChart(ColorShiftChart(files, limits), PageChartPicture),
                                .LossChart = PageChart(WhiteLossChart(files, limits), PageChartPicture),
                                .Chromaticity = PageChart(ChromaticityChart(files, colorimetry), PageDiagramPicture),
+                               .Figures = report.Figures,
+                               .FiguresDiagram = AnyChromaticityMeasured(report.Figures)
+                                                     ? PageChart(DisplayChromaticityChart(report.Figures), PageDiagramPicture)
+                                                     : TPageChart{},
                                .Date = Today(), .Version = VASTREL_VERSION};
     const std::vector<std::string> labels = FileLabels(files);
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string text;
         ReadText(files[i].Name, text);
-        content.Files.push_back({files[i], labels[i], LeadingComments(text), WindowPictures(files[i], content.WindowPair)});
+        content.Files.push_back({files[i], labels[i], ReadProvenance(FileTextAsUtf8(text)), WindowPictures(files[i], content.WindowPair)});
     }
     return content;
 }

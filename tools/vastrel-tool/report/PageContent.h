@@ -3,9 +3,14 @@
 // version.
 #pragma once
 
+#include "tools/vastrel-tool/report/ReportForms.h"
 #include "tools/vastrel-tool/report/ReportPage.h"
 
 #include <vector>
 
+// A measurement file's text in UTF-8 for the page: its bytes where they are UTF-8 throughout, else
+// read as Windows-1252, the code page a Western Windows editor saves in (a file is saved in one).
+std::string FileTextAsUtf8(const std::string& bytes);
+
 // Needs the drawing application. Each file's Name is the path it is read from.
-TReportPageContent GatherPageContent(const std::vector<TReportedFile>& files, const TVerdictLimits& limits);
+TReportPageContent GatherPageContent(const TReport& report);

@@ -152,11 +152,10 @@ int RunReport(const std::vector<std::string>& arguments)
         clean = clean && std::ranges::none_of(shifts, &TColorShift::LacksAValue) && JudgeViewingAngles(shifts, report.Limits).front().Judged;
     }
 
-    std::optional<std::vector<TAngleFigures>> figures;
     if (!readings.empty()) {
         TReadingsFiguresResult read = FiguresFromReadings(readings);
         if (!read.Figures) return FileError(command, read.Path, read.Error);
-        figures = std::move(read.Figures);
+        report.Figures = std::move(*read.Figures);
     }
 
     // Every output is looked at before any is written, so that none is written when one cannot be.
@@ -177,10 +176,10 @@ int RunReport(const std::vector<std::string>& arguments)
     if (std::ranges::none_of(outputs, [](const auto& output) { return output.second.Path.empty(); })) {
         if (!figuresAlone) ChosenTextForm([&](const std::string& flag) { return line.IsSet(flag); }).Write(std::cout, report);
         // The figures follow in the form chosen, after a blank line, so that what the report printed before stays as it was.
-        if (figures) {
+        if (!readings.empty()) {
             if (!figuresAlone) std::cout << "\n";
-            if (line.IsSet("csv")) WriteDisplayFiguresCsv(std::cout, *figures);
-            else WriteDisplayFigures(std::cout, *figures);
+            if (line.IsSet("csv")) WriteDisplayFiguresCsv(std::cout, report.Figures);
+            else WriteDisplayFigures(std::cout, report.Figures);
         }
         std::cout.flush();
     }

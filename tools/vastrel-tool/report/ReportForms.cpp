@@ -55,7 +55,7 @@ const std::vector<TFileForm>& FileForms()
         {"html", "Also write the report as one web page that needs no other file into <file>, a new one unless --force; - is standard output.", "",
          [](const TReport& report) -> std::optional<std::string> {
              std::ostringstream page;
-             WriteReportPage(page, GatherPageContent(report.Files, report.Limits));
+             WriteReportPage(page, GatherPageContent(report));
              return page.str();
          }},
     };

@@ -4,6 +4,7 @@
 // more entry here and the writer it calls.
 #pragma once
 
+#include "tools/vastrel-tool/report/DisplayFigures.h"
 #include "tools/vastrel-tool/report/ReportedFile.h"
 #include "tools/vastrel-tool/report/ViewingAngleVerdict.h"
 
@@ -16,6 +17,7 @@
 struct TReport {
     std::vector<TReportedFile> Files;
     TVerdictLimits Limits;
+    std::vector<TAngleFigures> Figures; // from the readings given, if any
 };
 
 // A flag that chooses among the text forms.

@@ -2,8 +2,9 @@
 
 #include "picture/MeasurementFile.h"
 #include "tools/vastrel-tool/cli/MeasurementValues.h"
-#include "tools/vastrel-tool/cli/Windows1252.h"
 #include "tools/vastrel-tool/report/Base64.h"
+#include "tools/vastrel-tool/report/DisplayFiguresSection.h"
+#include "tools/vastrel-tool/report/HtmlText.h"
 #include "tools/vastrel-tool/report/ReportFormat.h"
 
 #include <algorithm>
@@ -85,21 +86,6 @@ constexpr const char* UnmeasuredStyle = R"(.swatches td.unmeasured { background:
 .numbers td.unmeasured { text-align: center; color: var(--muted); }
 )";
 
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The comment lines as the paragraphs their blank lines separate, each line kept on a line of its
 // own (a list of readings stays a list) and wrapping to any width.
 std::vector<std::string> Paragraphs(const std::vector<std::string>& lines)
@@ -122,13 +108,6 @@ std::string Image(const TPng& png, const std::string& alt)
     return "<img src=\"data:image/png;base64," + Base64(png) + "\" alt=\"" + Escaped(alt) + "\">";
 }
 
-// At the size it was drawn for, never wider than the page.
-std::string ChartImage(const TPageChart& chart, const std::string& alt)
-{
-    return "<img src=\"data:image/png;base64," + Base64(chart.Png) + "\" width=\"" + std::to_string(chart.Size.Width) + "\" height=\"" +
-           std::to_string(chart.Size.Height) + "\" alt=\"" + Escaped(alt) + "\">";
-}
-
 std::string ScrollHint()
 {
     return "<p class=\"scroll-hint\">The table is wider than the screen: swipe it sideways.</p>";
@@ -142,7 +121,7 @@ std::string Chip(TColor color)
 std::string FileList(const TReportPageContent& content)
 {
     std::string list;
-    for (std::size_t i = 0; i < content.Files.size(); ++i) list += (i == 0 ? "" : ", ") + Escaped(content.Files[i].Label);
+    for (std::size_t i = 0; i < content.Files.size(); ++i) list += (i == 0 ? "" : ", ") + Escaped(FileHeading(content.Files[i]));
     return list;
 }
 
@@ -186,7 +165,7 @@ void WriteVerdicts(std::ostream& out, const TReportPageContent& content)
         << ", the widest angle measured. Black: within it up to the angle given, no further. <span class=\"fail\">none</span>: off already at "
         << Degrees(AngleDegrees.front()) << ", or a value it needs is missing.</p>\n";
     out << ScrollHint() << "<div class=\"scroll\"><table class=\"verdict\"><thead><tr><th rowspan=\"2\">Pair</th>";
-    for (const TPagedFile& file : content.Files) out << "<th colspan=\"2\">" << Escaped(file.Label) << "</th>";
+    for (const TPagedFile& file : content.Files) out << "<th colspan=\"2\">" << Escaped(FileHeading(file)) << "</th>";
     out << "</tr><tr>";
     for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>Colour</th><th>Brightness</th>";
     out << "</tr></thead><tbody>\n";
@@ -264,10 +243,13 @@ void WriteSwatchGrid(std::ostream& out, const TReportedFile& file)
 void WriteFileSection(std::ostream& out, const TPagedFile& file, const TReportPageContent& content)
 {
     const std::string pair = PairLabel(content.WindowPair);
-    out << "<section class=\"file\"><h2>" << Escaped(file.Label) << "</h2>\n";
-    if (!file.HeaderComments.empty()) {
-        out << "<details class=\"comments\" open><summary>The measurement file's own description</summary>\n";
-        for (const std::string& paragraph : Paragraphs(file.HeaderComments)) out << "<p>" << paragraph << "</p>\n";
+    const TProvenance& provenance = file.Provenance;
+    out << "<section class=\"file\"><h2>" << Escaped(FileHeading(file)) << "</h2>\n";
+    if (!provenance.Display.empty()) out << "<p class=\"meta\">" << Escaped(file.Label) << "</p>\n";
+    for (const std::string& note : provenance.Notes) out << "<p>" << Escaped(note) << "</p>\n";
+    if (const std::vector<std::string> paragraphs = Paragraphs(provenance.Comments); !paragraphs.empty()) {
+        out << "<details class=\"comments\"" << (provenance.Notes.empty() ? " open" : "") << "><summary>The measurement file's own comments</summary>\n";
+        for (const std::string& paragraph : paragraphs) out << "<p>" << paragraph << "</p>\n";
         out << "</details>\n";
     }
     out << "<h3>Measured colours</h3>\n<p class=\"note\">Each row: the nominal colour (framed), then the colour the display shows at "
@@ -299,7 +281,7 @@ void WriteNumbers(std::ostream& out, const TReportPageContent& content)
         << WhiteLossLimit(content.Limits.WhiteLossPercent) << " are marked.</p>\n";
     out << ScrollHint() << "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th rowspan=\"2\">Pair</th><th rowspan=\"2\">Angle</th><th "
            "rowspan=\"2\">Nominal</th>";
-    for (const TPagedFile& file : content.Files) out << "<th colspan=\"5\">" << Escaped(file.Label) << "</th>";
+    for (const TPagedFile& file : content.Files) out << "<th colspan=\"5\">" << Escaped(FileHeading(file)) << "</th>";
     out << "</tr><tr>";
     for (std::size_t i = 0; i < content.Files.size(); ++i) out << "<th>Measured</th><th>Shift</th><th>Loss</th><th>ΔE00</th><th>Δu'v'</th>";
     out << "</tr></thead><tbody>\n";
@@ -345,30 +327,14 @@ void WriteReportPage(std::ostream& out, const TReportPageContent& content)
         << "<p class=\"meta\">Reported " << Escaped(content.Date) << " by vastrel-tool " << Escaped(content.Version) << "</p></header>\n";
     WriteVerdicts(out, content);
     WriteCharts(out, content);
+    if (!content.Figures.empty()) WriteDisplayFiguresSection(out, content.Figures, content.FiguresDiagram);
     for (const TPagedFile& file : content.Files) WriteFileSection(out, file, content);
     WriteNumbers(out, content);
     out << "<footer>LCD Vastrel · vastrel-tool " << Escaped(content.Version) << " · " << Escaped(content.Date) << "</footer>\n"
         << "</main>\n</body>\n</html>\n";
 }
 
-std::vector<std::string> LeadingComments(const std::string& text)
+const std::string& FileHeading(const TPagedFile& file)
 {
-    std::vector<std::string> comments;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (line.empty() || line.front() != ';') {
-            if (line.find_first_not_of(" \t") == std::string::npos) continue;
-            break;
-        }
-        line.erase(0, line.size() > 1 && line[1] == ' ' ? 2 : 1);
-        comments.push_back(line);
-    }
-    // A file is saved in one code page: the comments are UTF-8 all together or not at all.
-    std::string all;
-    for (const std::string& comment : comments) all += comment + "\n";
-    if (!IsUtf8(all))
-        for (std::string& comment : comments) comment = Utf8FromWindows1252(comment);
-    return comments;
+    return file.Provenance.Display.empty() ? file.Label : file.Provenance.Display;
 }

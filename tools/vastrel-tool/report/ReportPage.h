@@ -4,9 +4,11 @@
 // page, and nothing is fetched from elsewhere.
 #pragma once
 
+#include "tools/vastrel-tool/fill/FileProvenance.h"
+#include "tools/vastrel-tool/report/ChartPicture.h"
+#include "tools/vastrel-tool/report/DisplayFigures.h"
 #include "tools/vastrel-tool/report/ReportedFile.h"
 #include "tools/vastrel-tool/report/ViewingAngleVerdict.h"
-#include "vcl/Types.h"
 
 #include <cstdint>
 #include <ostream>
@@ -21,16 +23,10 @@ struct TWindowPicture {
     TPng Png;
 };
 
-// A chart drawn at the size it is shown.
-struct TPageChart {
-    TPng Png;
-    TSize Size; // in CSS pixels
-};
-
 struct TPagedFile {
     TReportedFile File;
     std::string Label; // its name without the folder, or as given where two files would read alike
-    std::vector<std::string> HeaderComments; // the measurement file's leading comment lines, without ';', in UTF-8
+    TProvenance Provenance; // the display's name, the notes and the other comment lines, in UTF-8
     // The window at the first and at the widest angle the file was measured at, 0 and 70 degrees for
     // a complete file; one where it was measured at one angle alone, none where at none.
     std::vector<TWindowPicture> Windows;
@@ -43,13 +39,14 @@ struct TReportPageContent {
     TPageChart ShiftChart;
     TPageChart LossChart;
     TPageChart Chromaticity;
+    std::vector<TAngleFigures> Figures; // from the readings given, if any
+    TPageChart FiguresDiagram;          // their measured chromaticity; none where they hold none
     std::string Date;    // YYYY-MM-DD
     std::string Version; // the tool's
 };
 
 void WriteReportPage(std::ostream& out, const TReportPageContent& content);
 
-// The comment lines at the head of a measurement file, before its first section or key, with the
-// ';' and one blank after it taken off, in UTF-8: the file's own bytes where they are UTF-8, else
-// read as Windows-1252, the code page a Western Windows editor saves in.
-std::vector<std::string> LeadingComments(const std::string& text);
+// What a file heads its own parts of the page with: the display's name where the file gives one,
+// else the file's label.
+const std::string& FileHeading(const TPagedFile& file);
