@@ -7,7 +7,7 @@ namespace {
 
 void WriteTable(std::ostream& out, const std::vector<TAngleFigures>& angles, const std::vector<TFigureColumn>& columns, bool withUnit)
 {
-    out << "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th>Angle</th>" << (withUnit ? "<th>Y unit</th>" : "");
+    out << ScrollHint() << "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th>Angle</th>" << (withUnit ? "<th>Y unit</th>" : "");
     for (const TFigureColumn& column : columns) out << "<th>" << Escaped(column.Heading) << "</th>";
     out << (withUnit ? "<th>Readings</th>" : "") << "</tr></thead><tbody>\n";
     for (const TAngleFigures& figures : angles) {

@@ -22,3 +22,8 @@ std::string ChartImage(const TPageChart& chart, const std::string& alt)
     return "<img src=\"data:image/png;base64," + Base64(chart.Png) + "\" width=\"" + std::to_string(chart.Size.Width) + "\" height=\"" +
            std::to_string(chart.Size.Height) + "\" alt=\"" + Escaped(alt) + "\">";
 }
+
+std::string ScrollHint()
+{
+    return "<p class=\"scroll-hint\">The table is wider than the screen: swipe it sideways.</p>";
+}

@@ -108,11 +108,6 @@ std::string Image(const TPng& png, const std::string& alt)
     return "<img src=\"data:image/png;base64," + Base64(png) + "\" alt=\"" + Escaped(alt) + "\">";
 }
 
-std::string ScrollHint()
-{
-    return "<p class=\"scroll-hint\">The table is wider than the screen: swipe it sideways.</p>";
-}
-
 std::string Chip(TColor color)
 {
     return "<span class=\"chip\" style=\"background:" + HexColor(color) + "\"></span>";
