@@ -94,6 +94,7 @@ TEST(VastrelToolReport, ThePageNeedsNothingElseAndItsPicturesDecode)
     EXPECT_EQ(sizes.count(QSize(680, 680)), 1) << "the diagram";
     for (const char* outside : {"http:", "https:", "url(", "<link", "<script"}) EXPECT_FALSE(html.contains(outside)) << outside;
     EXPECT_TRUE(html.contains("Modelled on: Vertical alignment (VA) panel.")) << "the file's own comments";
+    EXPECT_FALSE(html.contains(DataDir)) << "the files named, never the folders they were read from";
     EXPECT_TRUE(html.contains(QString("vastrel-tool ") + VASTREL_VERSION));
 }
 
