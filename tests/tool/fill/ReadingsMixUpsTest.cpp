@@ -47,11 +47,11 @@ TEST(ReadingsMixUps, EachMixUpIsNamedOnceWithItsFiles)
         {"every angle its own readings", [](auto&) {}, {}, std::nullopt},
         {"one file given at 0 and at 40 degrees", [](auto& files) { files[At(40)].Readings = files[0].Readings; },
          {"0.ti3 at 0 degrees and 40.ti3 at 40 degrees hold the same readings patch by patch: one measurement given for two "
-          "angles? Each angle needs its own"},
+          "angles? Each angle needs a measurement of its own"},
          std::nullopt},
         {"one file at three angles", [](auto& files) { files[At(20)].Readings = files[At(60)].Readings = files[At(10)].Readings; },
          {"10.ti3 at 10 degrees, 20.ti3 at 20 degrees and 60.ti3 at 60 degrees hold the same readings patch by patch: one "
-          "measurement given for several angles? Each angle needs its own"},
+          "measurement given for several angles? Each angle needs a measurement of its own"},
          std::nullopt},
         {"one file twice at one angle is a repeat, not a mix-up", [](auto& files) { Repeat(files, 30, 1.0, "30 again.ti3"); }, {},
          std::nullopt},
@@ -62,7 +62,7 @@ TEST(ReadingsMixUps, EachMixUpIsNamedOnceWithItsFiles)
          std::nullopt},
         {"another angle's readings given as a repeat", [](auto& files) { files.push_back({30, "30b.ti3", files[At(70)].Readings, false}); },
          {"70.ti3 at 70 degrees and 30b.ti3 at 30 degrees hold the same readings patch by patch: one measurement given for two "
-          "angles? Each angle needs its own"},
+          "angles? Each angle needs a measurement of its own"},
          std::nullopt},
         {"another angle's measurement as a repeat: its white is not named again", [](auto& files) { Repeat(files, 70, 1.001, "30b.ti3"); files.back().Degrees = 30; },
          {"30.ti3 and 30b.ti3, both at 30 degrees, differ by 38 % in the median and by up to 94 % (R at 80), more than the 2 % "

@@ -81,7 +81,7 @@ TNamed FindSameReadings(const std::vector<TAngleReadings>& files, const std::vec
         named.Angles.merge(angles);
         named.Files.insert(members.begin(), members.end());
         found.Warnings.push_back(SpokenList(names, "and") + " hold the same readings patch by patch: one measurement given for " +
-                                 (names.size() == 2 ? "two angles" : "several angles") + "? Each angle needs its own");
+                                 (names.size() == 2 ? "two angles" : "several angles") + "? Each angle needs a measurement of its own");
     }
     return named;
 }
