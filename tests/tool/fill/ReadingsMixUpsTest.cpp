@@ -116,8 +116,8 @@ TEST(ReadingsMixUps, NormalisedReadingsWithoutTheirWhiteAreRefusedBesideAbsolute
     files[At(50)].RelativeToWhite = true;
     EXPECT_EQ(MixedScales(files),
               "30.ti3 and 50.ti3 are normalised to a white of Y = 100 without that white's luminance (LUMINANCE_XYZ_CDM2), 0.ti3, "
-              "10.ti3, 20.ti3, 40.ti3, 60.ti3 and 70.ti3 hold absolute luminances: levels looked up across the two scales would be "
-              "wrong, so nothing is written; give readings of one scale");
+              "10.ti3, 20.ti3, 40.ti3, 60.ti3 and 70.ti3 keep each angle's own luminance: levels looked up across the two scales "
+              "would be wrong, so nothing is written; give readings of one scale");
 
     for (TAngleReadings& file : files) file.RelativeToWhite = true;
     EXPECT_FALSE(MixedScales(files));

@@ -225,6 +225,6 @@ std::optional<std::string> MixedScales(const std::vector<TAngleReadings>& files)
     if (relative.empty() || absolute.empty()) return std::nullopt;
     return SpokenList(relative, "and") + (relative.size() == 1 ? " is" : " are") +
            " normalised to a white of Y = 100 without that white's luminance (LUMINANCE_XYZ_CDM2), " + SpokenList(absolute, "and") +
-           (absolute.size() == 1 ? " holds" : " hold") +
-           " absolute luminances: levels looked up across the two scales would be wrong, so nothing is written; give readings of one scale";
+           (absolute.size() == 1 ? " keeps" : " keep") +
+           " each angle's own luminance: levels looked up across the two scales would be wrong, so nothing is written; give readings of one scale";
 }
