@@ -56,7 +56,7 @@ struct ScaleRow {
     std::string keywords;
     double y;              // R at 255
     double z;              // its XYZ_Z, in the same unit
-    bool relativeToWhite;
+    TLuminanceScale scale;
 };
 
 TEST(Readings, ArgyllNormalisationToWhiteIsUndoneWhereItsWhiteIsRecorded)
@@ -64,15 +64,15 @@ TEST(Readings, ArgyllNormalisationToWhiteIsUndoneWhereItsWhiteIsRecorded)
     const std::string data = "1 100 0 0 20 21.26 2\n";
     const std::string white = "LUMINANCE_XYZ_CDM2 \"190.1 200.0 217.8\"\n";
     const std::vector<ScaleRow> rows = {
-        {"normalised, with its white", white + "NORMALIZED_TO_Y_100 \"YES\"\n", 42.52, 4, false},
-        {"absolute", white + "NORMALIZED_TO_Y_100 \"NO\"\n", 21.26, 2, false},
-        {"as fakeread writes", "", 21.26, 2, false},
-        {"normalised without its white: relative to it", "NORMALIZED_TO_Y_100 \"YES\"\n", 21.26, 2, true},
+        {"normalised, with its white", white + "NORMALIZED_TO_Y_100 \"YES\"\n", 42.52, 4, TLuminanceScale::Absolute},
+        {"absolute", white + "NORMALIZED_TO_Y_100 \"NO\"\n", 21.26, 2, TLuminanceScale::Absolute},
+        {"as fakeread writes", "", 21.26, 2, TLuminanceScale::Relative},
+        {"normalised without its white: relative to it", "NORMALIZED_TO_Y_100 \"YES\"\n", 21.26, 2, TLuminanceScale::WhiteIs100},
     };
     for (const ScaleRow& row : rows) {
         const TReadingsResult result = ReadingsFromText(Ti3(row.keywords, data));
         ExpectReadings(result, {{TChannel::R, 255, row.y}}, row.name);
-        EXPECT_EQ(result.RelativeToWhite, row.relativeToWhite) << row.name;
+        EXPECT_EQ(result.Scale, row.scale) << row.name;
         ASSERT_EQ(result.Patches.size(), 1u) << row.name;
         EXPECT_DOUBLE_EQ(result.Patches[0].Y, row.y) << row.name;
         EXPECT_DOUBLE_EQ(result.Patches[0].Z.value_or(-1), row.z) << row.name;

@@ -40,7 +40,7 @@ TEST(DisplayPatches, TheHeaderSaysWhatTheLuminanceIsMeasuredIn)
         ASSERT_TRUE(read.Patches) << row.name << ": " << read.Error;
         EXPECT_EQ(read.Patches->Scale, row.scale) << row.name;
         ASSERT_EQ(read.Patches->Patches.size(), 2u) << row.name;
-        const TDisplayPatch& white = read.Patches->Patches[0];
+        const TPatchReading& white = read.Patches->Patches[0];
         EXPECT_DOUBLE_EQ(white.Y, row.whiteY) << row.name;
         // X and Z on Y's scale, as fill scales Y.
         EXPECT_DOUBLE_EQ(*white.X, 95.05 * row.whiteY / 100) << row.name;
@@ -54,7 +54,7 @@ TEST(DisplayPatches, ATableWithoutXAndZGivesYAlone)
 {
     const TDisplayPatchesResult read = DisplayPatchesFrom(Ti3("", "SAMPLE_ID RGB_R RGB_G RGB_B XYZ_Y", "1 50 0 0 12.5\n"));
     ASSERT_TRUE(read.Patches) << read.Error;
-    const TDisplayPatch& patch = read.Patches->Patches.at(0);
+    const TPatchReading& patch = read.Patches->Patches.at(0);
     EXPECT_DOUBLE_EQ(patch.R, 127.5);
     EXPECT_DOUBLE_EQ(patch.Y, 12.5);
     EXPECT_FALSE(patch.X);
@@ -67,10 +67,10 @@ TEST(DisplayPatches, ACsvLineIsOneChannelAloneInTheFilesOwnUnit)
     ASSERT_TRUE(read.Patches) << read.Error;
     EXPECT_EQ(read.Patches->Scale, TLuminanceScale::Relative);
     ASSERT_EQ(read.Patches->Patches.size(), 2u);
-    const TDisplayPatch& green = read.Patches->Patches[0];
+    const TPatchReading& green = read.Patches->Patches[0];
     EXPECT_EQ((std::vector<double>{green.R, green.G, green.B, green.Y}), (std::vector<double>{0, 128, 0, 30.5}));
     EXPECT_FALSE(green.X);
-    const TDisplayPatch& black = read.Patches->Patches[1];
+    const TPatchReading& black = read.Patches->Patches[1];
     EXPECT_EQ((std::vector<double>{black.R, black.G, black.B}), (std::vector<double>{0, 0, 0}));
 }
 

@@ -75,7 +75,7 @@ int RunFill(const std::vector<std::string>& arguments)
         if (const auto error = ReadText(path, text)) return FileError(line.Command(), path, *error);
         TReadingsResult readings = ReadingsFromText(text);
         if (!readings.Readings) return FileError(line.Command(), path, readings.Error);
-        angles.push_back({degrees, path, std::move(*readings.Readings), readings.RelativeToWhite});
+        angles.push_back({degrees, path, std::move(*readings.Readings), readings.Scale == TLuminanceScale::WhiteIs100});
     }
     if (const auto mixed = MixedScales(angles)) {
         PrintMessage(line.Command(), *mixed);

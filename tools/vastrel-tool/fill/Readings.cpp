@@ -82,7 +82,7 @@ std::string Quoted(const std::string& text)
 const std::string CsvHeaderWanted =
     "a CSV readings file begins with the header channel,level,Y, its cells separated by commas, semicolons or tabs";
 
-TReadingsResult Failed(std::string error) { return {std::nullopt, {}, false, std::move(error)}; }
+TReadingsResult Failed(std::string error) { return {std::nullopt, {}, TLuminanceScale::Relative, std::move(error)}; }
 
 std::optional<int> WholeLevel(const std::string& text)
 {
@@ -105,6 +105,25 @@ bool Normalised(const TCgatsTable& table)
     return normalised != table.Keywords.end() && normalised->second == "YES";
 }
 
+// The absolute luminance of ArgyllCMS's white where it normalised the table's readings to Y = 100:
+// what the readings are multiplied by, over 100, to give them back their own scale.
+std::optional<double> NormalisedWhite(const TCgatsTable& table)
+{
+    const auto white = table.Keywords.find("LUMINANCE_XYZ_CDM2");
+    if (!Normalised(table) || white == table.Keywords.end()) return std::nullopt;
+    std::istringstream xyz(white->second);
+    std::string x, y;
+    xyz >> x >> y;
+    return CgatsNumber(y);
+}
+
+// What the table's Y is measured in, as its header says.
+TLuminanceScale ScaleOf(const TCgatsTable& table)
+{
+    if (table.Keywords.find("NORMALIZED_TO_Y_100") == table.Keywords.end()) return TLuminanceScale::Relative;
+    return Normalised(table) && !NormalisedWhite(table) ? TLuminanceScale::WhiteIs100 : TLuminanceScale::Absolute;
+}
+
 // The value of a set in a column as a number, or why it is none.
 std::optional<double> SetNumber(const TCgatsTable& table, std::size_t set, std::size_t column, std::string& error)
 {
@@ -115,16 +134,6 @@ std::optional<double> SetNumber(const TCgatsTable& table, std::size_t set, std::
 }
 
 } // namespace
-
-std::optional<double> NormalisedWhite(const TCgatsTable& table)
-{
-    const auto white = table.Keywords.find("LUMINANCE_XYZ_CDM2");
-    if (!Normalised(table) || white == table.Keywords.end()) return std::nullopt;
-    std::istringstream xyz(white->second);
-    std::string x, y;
-    xyz >> x >> y;
-    return CgatsNumber(y);
-}
 
 TReadingsResult ReadingsFromCgats(const std::string& text)
 {
@@ -143,7 +152,7 @@ TReadingsResult ReadingsFromCgats(const std::string& text)
     const std::optional<double> white = NormalisedWhite(table);
     const double scale = white ? *white / 100.0 : 1.0;
 
-    TReadingsResult result{std::vector<TChannelReading>{}, {}, Normalised(table) && !white, {}};
+    TReadingsResult result{std::vector<TChannelReading>{}, {}, ScaleOf(table), {}};
     std::string error;
     const auto scaled = [&](std::size_t set, std::optional<std::size_t> column) -> std::optional<double> {
         if (!column) return std::nullopt;
@@ -181,7 +190,7 @@ TReadingsResult ReadingsFromCsv(const std::string& text)
         return Failed("line " + std::to_string(headerIndex + 1) + ": " + Quoted(*header) + " is no header; " + CsvHeaderWanted);
     const bool decimalComma = *separator != ',';
 
-    TReadingsResult result{std::vector<TChannelReading>{}, {}, false, {}};
+    TReadingsResult result{std::vector<TChannelReading>{}, {}, TLuminanceScale::Relative, {}};
     for (std::size_t l = headerIndex + 1; l < lines.size(); ++l) {
         const std::string at = "line " + std::to_string(l + 1) + ": ";
         const auto cells = CsvCells(lines[l], *separator);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "picture/MeasurementFile.h"
-#include "tools/vastrel-tool/fill/CgatsTable.h"
 
 #include <cmath>
 #include <optional>
@@ -30,12 +29,19 @@ struct TPatchReading {
     std::optional<double> X, Z; // where the file holds XYZ_X and XYZ_Z
 };
 
+// What a file's Y is measured in, which says what may be compared across files.
+enum class TLuminanceScale {
+    Absolute,   // cd/m²: a .ti3 normalised to Y = 100 and scaled back by its LUMINANCE_XYZ_CDM2, or one
+                // that says NORMALIZED_TO_Y_100 NO
+    Relative,   // the file's own unit, not known to be cd/m²: a CSV file, a .ti3 that names no normalisation
+    WhiteIs100, // ArgyllCMS normalised the readings to a white of Y = 100 without recording that white's
+                // luminance: they are relative to this file's own white, and no dimming survives
+};
+
 struct TReadingsResult {
     std::optional<std::vector<TChannelReading>> Readings;
     std::vector<TPatchReading> Patches; // every patch in the file's order, mixtures too
-    // ArgyllCMS normalised the readings to a white of Y = 100 without recording that white's
-    // luminance: they are relative to this file's own white, not absolute.
-    bool RelativeToWhite = false;
+    TLuminanceScale Scale = TLuminanceScale::Relative;
     std::string Error; // why the text holds no readings, when Readings is empty
 };
 
@@ -46,10 +52,6 @@ struct TReadingsResult {
 // recorded (LUMINANCE_XYZ_CDM2), since white itself changes with the angle; without that record
 // they stay relative to white.
 TReadingsResult ReadingsFromCgats(const std::string& text);
-
-// The absolute luminance of ArgyllCMS's white where it normalised the table's readings to Y = 100:
-// what the readings are multiplied by, over 100, to give them back their own scale.
-std::optional<double> NormalisedWhite(const TCgatsTable& table);
 
 // CSV: the header "channel,level,Y" in any letter case, then one reading a line: R, G or B, a
 // whole level 0 to 255 and a number. The header's separator, a comma, a semicolon or a tab, holds
@@ -68,5 +70,5 @@ struct TAngleReadings {
     int Degrees = 0;    // 0, 10, ... 70
     std::string Source; // the file they came from, for the messages
     std::vector<TChannelReading> Readings;
-    bool RelativeToWhite = false; // as TReadingsResult::RelativeToWhite
+    bool RelativeToWhite = false; // TReadingsResult::Scale is TLuminanceScale::WhiteIs100
 };

@@ -9,19 +9,20 @@
 namespace {
 
 struct TPatchSum {
-    TDisplayPatch Sum;
+    TPatchReading Sum;
     int Count = 0;
     bool EveryXZ = true;
 };
 
-using TPatchKey = std::array<long long, 3>;
+// A patch's R, G and B to the hundredth, as fill tells a patch's readings together.
+using TLevelsKey = std::array<long long, 3>;
 
-TPatchKey KeyOf(const TDisplayPatch& patch)
+TLevelsKey KeyOf(const TPatchReading& patch)
 {
     return {std::llround(patch.R * 100), std::llround(patch.G * 100), std::llround(patch.B * 100)};
 }
 
-void Add(TPatchSum& sum, const TDisplayPatch& patch)
+void Add(TPatchSum& sum, const TPatchReading& patch)
 {
     sum.Sum.R += patch.R;
     sum.Sum.G += patch.G;
@@ -35,10 +36,10 @@ void Add(TPatchSum& sum, const TDisplayPatch& patch)
     ++sum.Count;
 }
 
-TDisplayPatch Mean(const TPatchSum& sum)
+TPatchReading Mean(const TPatchSum& sum)
 {
     const double n = sum.Count;
-    TDisplayPatch mean{.R = sum.Sum.R / n, .G = sum.Sum.G / n, .B = sum.Sum.B / n, .Y = sum.Sum.Y / n};
+    TPatchReading mean{.R = sum.Sum.R / n, .G = sum.Sum.G / n, .B = sum.Sum.B / n, .Y = sum.Sum.Y / n};
     if (sum.EveryXZ) {
         mean.X = *sum.Sum.X / n;
         mean.Z = *sum.Sum.Z / n;
@@ -53,7 +54,7 @@ TAnglePatchesResult PatchesByAngle(const std::vector<TReadingsFile>& files)
     TAnglePatchesResult result;
     for (const int degrees : AngleDegrees) {
         TAnglePatches angle{.Degrees = degrees, .Source = {}, .Patches = {}};
-        std::map<TPatchKey, TPatchSum> sums;
+        std::map<TLevelsKey, TPatchSum> sums;
         const TReadingsFile* first = nullptr;
         for (const TReadingsFile& file : files) {
             if (file.Degrees != degrees) continue;
@@ -66,7 +67,7 @@ TAnglePatchesResult PatchesByAngle(const std::vector<TReadingsFile>& files)
             }
             angle.Source += (first ? " + " : "") + file.Source;
             if (!first) first = &file;
-            for (const TDisplayPatch& patch : file.Patches.Patches) Add(sums[KeyOf(patch)], patch);
+            for (const TPatchReading& patch : file.Patches.Patches) Add(sums[KeyOf(patch)], patch);
         }
         if (!first) continue;
         angle.Patches.Scale = first->Patches.Scale;

@@ -15,9 +15,9 @@ bool Near(double level, double wanted)
     return std::llround(level * 100) == std::llround(wanted * 100);
 }
 
-const TDisplayPatch* PatchAt(const TDisplayPatches& patches, double r, double g, double b)
+const TPatchReading* PatchAt(const TDisplayPatches& patches, double r, double g, double b)
 {
-    const auto found = std::ranges::find_if(patches.Patches, [&](const TDisplayPatch& p) { return Near(p.R, r) && Near(p.G, g) && Near(p.B, b); });
+    const auto found = std::ranges::find_if(patches.Patches, [&](const TPatchReading& p) { return Near(p.R, r) && Near(p.G, g) && Near(p.B, b); });
     return found == patches.Patches.end() ? nullptr : &*found;
 }
 
@@ -28,14 +28,14 @@ std::array<double, 3> Primary(std::size_t channel, double level)
     return rgb;
 }
 
-const TDisplayPatch* PrimaryAt(const TDisplayPatches& patches, std::size_t channel, double level)
+const TPatchReading* PrimaryAt(const TDisplayPatches& patches, std::size_t channel, double level)
 {
     const std::array<double, 3> rgb = Primary(channel, level);
     return PatchAt(patches, rgb[0], rgb[1], rgb[2]);
 }
 
 // CIE 1976 UCS: u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z).
-std::optional<TUcsChromaticity> UcsOf(const TDisplayPatch& patch)
+std::optional<TUcsChromaticity> UcsOf(const TPatchReading& patch)
 {
     if (!patch.X || !patch.Z) return std::nullopt;
     const double denominator = *patch.X + 15 * patch.Y + 3 * *patch.Z;
@@ -44,16 +44,16 @@ std::optional<TUcsChromaticity> UcsOf(const TDisplayPatch& patch)
 }
 
 // White as an additive display makes it: each primary's patch holds the black of the other two.
-std::optional<TDisplayPatch> WhiteFromPrimaries(const TDisplayPatches& patches, const TDisplayPatch& black)
+std::optional<TPatchReading> WhiteFromPrimaries(const TDisplayPatches& patches, const TPatchReading& black)
 {
-    TDisplayPatch white{.R = FullLevel, .G = FullLevel, .B = FullLevel, .Y = -2 * black.Y};
+    TPatchReading white{.R = FullLevel, .G = FullLevel, .B = FullLevel, .Y = -2 * black.Y};
     bool everyXZ = black.X && black.Z;
     if (everyXZ) {
         white.X = -2 * *black.X;
         white.Z = -2 * *black.Z;
     }
     for (std::size_t c = 0; c < 3; ++c) {
-        const TDisplayPatch* primary = PrimaryAt(patches, c, FullLevel);
+        const TPatchReading* primary = PrimaryAt(patches, c, FullLevel);
         if (!primary) return std::nullopt;
         white.Y += primary->Y;
         everyXZ = everyXZ && primary->X && primary->Z;
@@ -84,10 +84,10 @@ std::optional<double> FittedGamma(const std::vector<std::pair<double, double>>& 
 
 std::optional<double> ChannelGamma(const TDisplayPatches& patches, std::size_t channel, double black)
 {
-    const TDisplayPatch* top = PrimaryAt(patches, channel, FullLevel);
+    const TPatchReading* top = PrimaryAt(patches, channel, FullLevel);
     if (!top) return std::nullopt;
     std::vector<std::pair<double, double>> points;
-    for (const TDisplayPatch& patch : patches.Patches) {
+    for (const TPatchReading& patch : patches.Patches) {
         const std::array<double, 3> levels{patch.R, patch.G, patch.B};
         const std::array<double, 3> alone = Primary(channel, levels[channel]);
         if (Near(patch.R, alone[0]) && Near(patch.G, alone[1]) && Near(patch.B, alone[2])) points.emplace_back(levels[channel], patch.Y);
@@ -95,11 +95,11 @@ std::optional<double> ChannelGamma(const TDisplayPatches& patches, std::size_t c
     return FittedGamma(points, black, top->Y);
 }
 
-std::optional<double> GreyGamma(const TDisplayPatches& patches, const TDisplayPatch* white, double black)
+std::optional<double> GreyGamma(const TDisplayPatches& patches, const TPatchReading* white, double black)
 {
     if (!white) return std::nullopt;
     std::vector<std::pair<double, double>> points;
-    for (const TDisplayPatch& patch : patches.Patches)
+    for (const TPatchReading& patch : patches.Patches)
         if (Near(patch.G, patch.R) && Near(patch.B, patch.R)) points.emplace_back(patch.R, patch.Y);
     return FittedGamma(points, black, white->Y);
 }
@@ -119,9 +119,9 @@ TAngleFigures FiguresAt(const TAnglePatches& angle)
 {
     const TDisplayPatches& patches = angle.Patches;
     TAngleFigures figures{.Degrees = angle.Degrees, .Source = angle.Source, .Scale = patches.Scale};
-    const TDisplayPatch* black = PatchAt(patches, 0, 0, 0);
-    const TDisplayPatch* measuredWhite = PatchAt(patches, FullLevel, FullLevel, FullLevel);
-    std::optional<TDisplayPatch> white = measuredWhite ? std::optional<TDisplayPatch>(*measuredWhite) : std::nullopt;
+    const TPatchReading* black = PatchAt(patches, 0, 0, 0);
+    const TPatchReading* measuredWhite = PatchAt(patches, FullLevel, FullLevel, FullLevel);
+    std::optional<TPatchReading> white = measuredWhite ? std::optional<TPatchReading>(*measuredWhite) : std::nullopt;
     if (!white && black) {
         white = WhiteFromPrimaries(patches, *black);
         figures.WhiteFromPrimaries = white.has_value();
@@ -134,7 +134,7 @@ TAngleFigures FiguresAt(const TAnglePatches& angle)
     figures.Contrast = Ratio(figures.White, figures.Black);
     for (std::size_t c = 0; c < 3; ++c) {
         if (black) figures.ChannelGamma[c] = ChannelGamma(patches, c, black->Y);
-        if (const TDisplayPatch* primary = PrimaryAt(patches, c, FullLevel)) figures.PrimaryUv[c] = UcsOf(*primary);
+        if (const TPatchReading* primary = PrimaryAt(patches, c, FullLevel)) figures.PrimaryUv[c] = UcsOf(*primary);
     }
     if (black) figures.GreyGamma = GreyGamma(patches, measuredWhite, black->Y);
     return figures;
