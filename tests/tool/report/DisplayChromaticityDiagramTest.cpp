@@ -19,7 +19,7 @@ TEST(DisplayChromaticityDiagram, APathPerPatchOverTheAnglesWithAGapWhereNotMeasu
 {
     const std::vector<TAngleFigures> angles{At(0, 0.45), At(30, 0.44), At(60, 0.43)};
     const TChart chart = DisplayChromaticityChart(angles);
-    EXPECT_EQ(chart.Title, "Measured CIE 1976 u\u2032v\u2032 of the primaries and white, 0\u00B0 to 60\u00B0");
+    EXPECT_EQ(chart.Title, "u\u2032v\u2032 as measured, 0\u00B0 to 60\u00B0");
     ASSERT_EQ(chart.Series.size(), 5u);
     EXPECT_EQ(chart.Series[0].Name, "red");
     ASSERT_EQ(chart.Series[0].Points.size(), 3u);

@@ -42,7 +42,7 @@ bool AnyChromaticityMeasured(const std::vector<TAngleFigures>& angles)
 TChart DisplayChromaticityChart(const std::vector<TAngleFigures>& angles)
 {
     TChart chart{
-        .Title = "Measured CIE 1976 u\u2032v\u2032 of the primaries and white, " + AngleSpanOf(AngleIndices(angles), "\u00B0"),
+        .Title = "u\u2032v\u2032 as measured, " + AngleSpanOf(AngleIndices(angles), "\u00B0"),
         .BottomAxis = {.Title = "u\u2032"},
         .LeftAxis = {.Title = "v\u2032"},
         .EqualScales = true,
