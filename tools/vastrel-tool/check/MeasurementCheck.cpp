@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace {
-
-// A value never holds a line end, so this text stands for "no such key".
-const std::string MissingText = "\n";
 
 std::optional<TChannel> ChannelOf(const TIniLine& section)
 {
@@ -39,11 +37,21 @@ std::string OutOfTableHint(const std::string& name)
     return {};
 }
 
-std::string UnknownKeyHint(const TIniLine& line, const std::vector<std::string>& keyNames)
+// A slip of the keyboard takes fewer edits than the name it was aimed at has characters (the rule of
+// NearestName), and a name takes at least as many edits as it is longer: a name more than twice as
+// long as every key is none of them mistyped, and its distances, whose cost grows with its length,
+// need not be counted.
+bool MayBeASlipOfAKey(const std::string& name, const std::vector<std::string>& keyNames)
 {
-    if (line.NameCut) return {};
-    if (std::string hint = OutOfTableHint(line.Name); !hint.empty()) return hint;
-    if (const auto nearest = NearestName(line.Name, keyNames)) return "did you mean " + *nearest + "?";
+    const auto longest = std::ranges::max(keyNames, {}, &std::string::size).size();
+    return name.size() <= 2 * longest;
+}
+
+std::string UnknownKeyHint(const std::string& name, const std::vector<std::string>& keyNames)
+{
+    if (std::string hint = OutOfTableHint(name); !hint.empty()) return hint;
+    if (!MayBeASlipOfAKey(name, keyNames)) return {};
+    if (const auto nearest = NearestName(name, keyNames)) return "did you mean " + *nearest + "?";
     return {};
 }
 
@@ -108,7 +116,7 @@ private:
             if (!section_->Counts) return; // so is a repeated section
             TUnreadLine& unread = Unread(line, TUnreadKind::UnknownKey);
             unread.Section = section_->Name;
-            unread.Hint = UnknownKeyHint(line, keyNames_);
+            unread.Hint = line.NameCut ? std::string() : HintOfUnknownKey(line.Name);
             return;
         }
         TKeyCheck& key = check_.Key(*channel_, known->NominalIndex, known->AngleIndex);
@@ -118,6 +126,14 @@ private:
         } else {
             key.IgnoredLines.push_back(line.Number);
         }
+    }
+
+    // A file may repeat an unknown name many times; its hint is found once.
+    const std::string& HintOfUnknownKey(const std::string& name)
+    {
+        auto found = unknownKeyHints_.find(name);
+        if (found == unknownKeyHints_.end()) found = unknownKeyHints_.emplace(name, UnknownKeyHint(name, keyNames_)).first;
+        return found->second;
     }
 
     TUnreadLine& Unread(const TIniLine& line, TUnreadKind kind)
@@ -135,16 +151,50 @@ private:
     std::optional<TIniLine> section_;
     std::optional<TChannel> channel_;
     std::array<std::uint64_t, Channels.size()> firstLines_{};
+    std::unordered_map<std::string, std::string> unknownKeyHints_;
 };
 
-// The levels exactly as a redraw reads them, angle by angle.
+// The levels exactly as a redraw reads them, every angle from one pass.
 void ReadLevelsAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
 {
-    for (int angle = 0; angle < AngleCount; ++angle) {
-        const TGradationLevels levels = ReadGradationLevels(path, AngleSuffix(angle));
+    const std::array<TGradationLevels, AngleCount> levels = ReadEveryGradationLevels(path);
+    for (int angle = 0; angle < AngleCount; ++angle)
         for (const TChannel channel : Channels)
             for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal)
-                check.Key(channel, nominal, angle).Level = LevelOf(levels, channel, nominal);
+                check.Key(channel, nominal, angle).Level = LevelOf(levels[static_cast<std::size_t>(angle)], channel, nominal);
+}
+
+// The text of every key as the program's reader gives it, from one pass that looks them all up.
+void ReadTextsAsTheProgramDoes(const TIniFile& file, TMeasurementCheck& check)
+{
+    std::vector<TIniKey> wanted;
+    wanted.reserve(check.Keys.size());
+    for (const TKeyCheck& key : check.Keys) wanted.push_back(TIniKey{key.Section, key.Key});
+    std::vector<std::optional<std::string>> texts = file.ReadValues(wanted);
+    for (std::size_t i = 0; i < check.Keys.size(); ++i) check.Keys[i].Text = std::move(texts[i]);
+}
+
+// Every key in its place, nothing read yet.
+std::vector<TKeyCheck> UnreadKeys(const std::vector<std::string>& keyNames)
+{
+    std::vector<TKeyCheck> keys;
+    for (const TChannel channel : Channels)
+        for (const std::string& name : keyNames) {
+            TKeyCheck& key = keys.emplace_back();
+            key.Section = SectionName(channel);
+            key.Key = name;
+        }
+    return keys;
+}
+
+// The text, the level and the outcome of every key, as the program reads them.
+void ReadKeysAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
+{
+    ReadLevelsAsTheProgramDoes(path, check);
+    ReadTextsAsTheProgramDoes(TIniFile(path), check);
+    for (TKeyCheck& key : check.Keys) {
+        key.Conversion = TryStrToIntWithReason(key.Text.value_or(std::string()));
+        key.Outcome = OutcomeOf(key);
     }
 }
 
@@ -172,27 +222,22 @@ TCheckResult CheckMeasurementFile(const std::string& path)
     TCheckResult result;
     TMeasurementCheck& check = result.Check;
     const std::vector<std::string> keyNames = KeyNames();
-    for (const TChannel channel : Channels)
-        for (const std::string& name : keyNames) {
-            TKeyCheck& key = check.Keys.emplace_back();
-            key.Section = SectionName(channel);
-            key.Key = name;
-        }
+    check.Keys = UnreadKeys(keyNames);
 
     LinePlacer placer(check, keyNames);
-    const TIniFile file(path);
-    result.Status = file.ReadLines([&](const TIniLine& line) { placer.Place(line); });
+    result.Status = TIniFile(path).ReadLines([&](const TIniLine& line) { placer.Place(line); });
     if (result.Status.Code != TIniFileStatus::TCode::Read) {
         check = {};
         return result;
     }
-
-    ReadLevelsAsTheProgramDoes(path, check);
-    for (TKeyCheck& key : check.Keys) {
-        const std::string text = file.ReadString(key.Section, key.Key, MissingText);
-        if (text != MissingText) key.Text = text;
-        key.Conversion = TryStrToIntWithReason(key.Text.value_or(std::string()));
-        key.Outcome = OutcomeOf(key);
-    }
+    ReadKeysAsTheProgramDoes(path, check);
     return result;
+}
+
+TMeasurementCheck CheckKeys(const std::string& path)
+{
+    TMeasurementCheck check;
+    check.Keys = UnreadKeys(KeyNames());
+    ReadKeysAsTheProgramDoes(path, check);
+    return check;
 }

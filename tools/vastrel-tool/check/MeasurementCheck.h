@@ -67,3 +67,8 @@ struct TCheckResult {
     TMeasurementCheck Check;
 };
 TCheckResult CheckMeasurementFile(const std::string& path);
+
+// The keys alone, as CheckMeasurementFile finds their texts, levels and outcomes, without the
+// listing of the file's lines: no key knows its line or its repeats, and nothing is unread. A file
+// that cannot be read leaves every key missing. For what needs the outcomes and not the lines.
+TMeasurementCheck CheckKeys(const std::string& path);

@@ -4,25 +4,24 @@
 #include "tools/vastrel-tool/check/MeasurementCheck.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Whether any key the pair takes its colour from at the angle is missing or invalid: the window
-// shows 200 there. A file the check cannot read gives 200 everywhere.
+// shows 200 there. A file that cannot be read has every key missing, so 200 everywhere.
 bool AnyKeyMissing(const TMeasurementCheck& check, int pairIndex, int angleIndex)
 {
-    if (check.Keys.empty()) return true;
     return std::ranges::any_of(Channels, [&](TChannel channel) {
         const TKeyOutcome outcome = check.Key(channel, PairNominalIndex(pairIndex, channel), angleIndex).Outcome;
         return outcome == TKeyOutcome::Missing || outcome == TKeyOutcome::Invalid;
     });
 }
 
-// Whether any of the angle's keys stands in the file, whatever its value. A file the check cannot
+// Whether any of the angle's keys stands in the file, whatever its value. A file that cannot be
 // read holds none.
 bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
 {
-    if (check.Keys.empty()) return false;
     return std::ranges::any_of(Channels, [&](TChannel channel) {
         for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal)
             if (check.Key(channel, nominal, angleIndex).Outcome != TKeyOutcome::Missing) return true;
@@ -34,9 +33,8 @@ bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
 
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry)
 {
-    std::vector<TGradationLevels> levels;
-    for (int angle = 0; angle < AngleCount; ++angle) levels.push_back(ReadGradationLevels(path, AngleSuffix(angle)));
-    const TMeasurementCheck check = CheckMeasurementFile(path).Check;
+    const std::array<TGradationLevels, AngleCount> levels = ReadEveryGradationLevels(path);
+    const TMeasurementCheck check = CheckKeys(path);
 
     std::vector<TColorShift> shifts;
     for (int pair = 0; pair < PairCount; ++pair) {
