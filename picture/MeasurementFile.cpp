@@ -109,8 +109,13 @@ std::optional<TKeyPlace> KeyPlaceOf(std::string_view name)
     if (!numbers) return std::nullopt;
     const auto nominal = NominalLevelIndex(numbers->NominalLevel);
     const auto angle = AngleIndexOf(numbers->Degrees);
-    if (!nominal || !angle || !ini_scan::SameFolded(name, GradationKey(numbers->NominalLevel, DegreeSuffix(numbers->Degrees))))
-        return std::nullopt;
+    if (!nominal || !angle) return std::nullopt;
+    // The key as the file's keys are spelled, on the stack: most lines of a file are keys.
+    std::array<std::byte, 128> storage;
+    std::pmr::monotonic_buffer_resource arena(storage.data(), storage.size());
+    std::pmr::string spelled(&arena);
+    AppendGradationKey(spelled, numbers->NominalLevel, DegreeSuffix(numbers->Degrees));
+    if (!ini_scan::SameFolded(name, spelled)) return std::nullopt;
     return TKeyPlace{*nominal, *angle};
 }
 
@@ -146,7 +151,7 @@ TGradationLevels ReadGradationLevels(const std::string& path, const std::string&
     return LevelsOfValues(TIniFile(path).ReadValues(keys));
 }
 
-std::array<TGradationLevels, AngleCount> ReadEveryGradationLevels(const std::string& path)
+std::vector<std::optional<std::string>> ReadEveryGradationText(const std::string& path)
 {
     std::vector<std::string> names;
     std::vector<TIniKey> keys;
@@ -160,11 +165,26 @@ std::array<TGradationLevels, AngleCount> ReadEveryGradationLevels(const std::str
             }
 
     // One pass for every angle: what eight reads of one angle each would find.
-    const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
+    return TIniFile(path).ReadValues(keys);
+}
+
+std::size_t GradationTextIndex(int angleIndex, TChannel channel, int nominalIndex)
+{
+    return static_cast<std::size_t>(angleIndex) * LevelsPerAngle + static_cast<std::size_t>(channel) * NominalLevels.size() +
+           static_cast<std::size_t>(nominalIndex);
+}
+
+std::array<TGradationLevels, AngleCount> LevelsOfEveryAngle(const std::vector<std::optional<std::string>>& values)
+{
     std::array<TGradationLevels, AngleCount> levels;
     for (std::size_t angle = 0; angle < levels.size(); ++angle)
         levels[angle] = LevelsOfValues(std::span(values).subspan(angle * LevelsPerAngle, LevelsPerAngle));
     return levels;
+}
+
+std::array<TGradationLevels, AngleCount> ReadEveryGradationLevels(const std::string& path)
+{
+    return LevelsOfEveryAngle(ReadEveryGradationText(path));
 }
 
 TColor MeasuredColor(int pairIndex, const TGradationLevels& levels)

@@ -14,9 +14,27 @@ namespace {
 using namespace ini_scan;
 
 // Names seen so far: a line counts only as the first of its name, names being the same as SameFolded says.
-using NamesSeen = std::unordered_set<std::string, FoldedNameHash, SameFoldedName>;
+// A name is copied into the set only the first time it is seen.
+class NamesSeen {
+public:
+    // Whether the name is seen for the first time; it is seen from now on.
+    bool FirstSeen(std::string_view name)
+    {
+        if (names_.contains(name)) return false;
+        names_.emplace(name);
+        return true;
+    }
+    // Forgets every name, and the room the names took: a set cleared in place would keep the buckets
+    // of its largest section and sweep them all at each later section, however short.
+    void Clear() { names_ = Names(); }
 
-// The listing: every section line and key line, marked where a lookup would stop on it.
+private:
+    using Names = std::unordered_set<std::string, FoldedNameHash, SameFoldedName>;
+    Names names_;
+};
+
+// The listing: every section line and key line, marked where a lookup would stop on it. One line is
+// kept and filled anew for each, so that its texts reuse their storage.
 class LineLister {
 public:
     explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
@@ -26,8 +44,8 @@ public:
     void SectionEnd()
     {
         TakeName();
-        inCountingSection_ = !line_.NameCut && sectionsSeen_.insert(line_.Name).second;
-        keysSeen_.clear();
+        inCountingSection_ = !line_.NameCut && sectionsSeen_.FirstSeen(line_.Name);
+        keysSeen_.Clear();
         line_.Counts = inCountingSection_;
         visit_(line_);
     }
@@ -44,7 +62,7 @@ public:
     void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
     void ValueEnd()
     {
-        line_.Value = value_.Value();
+        line_.Value.assign(value_.Value());
         EmitKey();
     }
 
@@ -54,9 +72,13 @@ public:
 private:
     bool Begin(TIniLine::TKind kind, std::uint64_t lineNumber)
     {
-        line_ = TIniLine{};
         line_.Kind = kind;
         line_.Number = lineNumber;
+        line_.Name.clear();
+        line_.NameCut = false;
+        line_.Value.clear();
+        line_.HasEquals = false;
+        line_.Counts = false;
         name_.Clear();
         value_.Clear();
         return true;
@@ -68,12 +90,12 @@ private:
     }
     void TakeName()
     {
-        line_.Name = name_.Name();
+        line_.Name.assign(name_.Name());
         line_.NameCut = name_.LongerThanAName();
     }
     void EmitKey()
     {
-        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.insert(line_.Name).second;
+        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.FirstSeen(line_.Name);
         visit_(line_);
     }
 

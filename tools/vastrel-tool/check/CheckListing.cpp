@@ -49,6 +49,22 @@ std::string Styled(const TTerminalStyle& style, const TKeyCheck& key, const std:
     return style.Bad(text);
 }
 
+// Whether a name can show every byte of the text without quotes. Every byte is looked at, without
+// stopping at the first that cannot be shown, in a loop the compiler turns into vector
+// instructions: names run to thousands of bytes, every one of which decides the quotes.
+bool EveryByteShowsWithoutQuotes(const std::string& text)
+{
+    unsigned char every = 1;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool digit = static_cast<unsigned char>(byte - '0') <= 9;
+        const bool letter = static_cast<unsigned char>((byte | 0x20) - 'a') <= 'z' - 'a'; // letter case is bit 0x20
+        const bool sign = byte == '$' || byte == '+' || byte == '-' || byte == '.' || byte == '_';
+        every &= static_cast<unsigned char>(digit | letter | sign);
+    }
+    return every != 0;
+}
+
 std::string UnreadDescription(const TUnreadLine& line)
 {
     const std::string name = DisplayText(line.Name, 40) + (line.NameCut ? "..." : "");
@@ -114,10 +130,7 @@ std::string KeyVerdict(const TKeyCheck& key)
 
 std::string DisplayText(const std::string& text, std::size_t maxLength)
 {
-    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '+' ||
-               c == '-' || c == '.' || c == '_';
-    });
+    const bool plain = !text.empty() && EveryByteShowsWithoutQuotes(text);
     std::string shown;
     std::size_t characters = 0;
     for (const char c : text) {

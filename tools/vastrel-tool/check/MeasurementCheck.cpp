@@ -41,16 +41,20 @@ std::string OutOfTableHint(const std::string& name)
 // NearestName), and a name takes at least as many edits as it is longer: a name more than twice as
 // long as every key is none of them mistyped, and its distances, whose cost grows with its length,
 // need not be counted.
-bool MayBeASlipOfAKey(const std::string& name, const std::vector<std::string>& keyNames)
+bool MayBeASlipOfAKey(const std::string& name, std::size_t longestKey)
 {
-    const auto longest = std::ranges::max(keyNames, {}, &std::string::size).size();
-    return name.size() <= 2 * longest;
+    return name.size() <= 2 * longestKey;
 }
 
+std::size_t LongestName(const std::vector<std::string>& names)
+{
+    return std::ranges::max_element(names, {}, &std::string::size)->size();
+}
+
+// The hint of a name that may be a slip of a key.
 std::string UnknownKeyHint(const std::string& name, const std::vector<std::string>& keyNames)
 {
     if (std::string hint = OutOfTableHint(name); !hint.empty()) return hint;
-    if (!MayBeASlipOfAKey(name, keyNames)) return {};
     if (const auto nearest = NearestName(name, keyNames)) return "did you mean " + *nearest + "?";
     return {};
 }
@@ -81,7 +85,10 @@ TKeyOutcome OutcomeOf(const TKeyCheck& key)
 // Where each known key stands and which lines are never read, from the file's listing.
 class LinePlacer {
 public:
-    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames) : check_(check), keyNames_(keyNames) {}
+    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames)
+        : check_(check), keyNames_(keyNames), longestKey_(LongestName(keyNames))
+    {
+    }
 
     void Place(const TIniLine& line)
     {
@@ -128,9 +135,11 @@ private:
         }
     }
 
-    // A file may repeat an unknown name many times; its hint is found once.
-    const std::string& HintOfUnknownKey(const std::string& name)
+    // A file may repeat an unknown name many times; its hint is found once. A name too long to be a
+    // slip has at most the hint of its numbers, found at once.
+    std::string HintOfUnknownKey(const std::string& name)
     {
+        if (!MayBeASlipOfAKey(name, longestKey_)) return OutOfTableHint(name);
         auto found = unknownKeyHints_.find(name);
         if (found == unknownKeyHints_.end()) found = unknownKeyHints_.emplace(name, UnknownKeyHint(name, keyNames_)).first;
         return found->second;
@@ -148,31 +157,12 @@ private:
 
     TMeasurementCheck& check_;
     const std::vector<std::string>& keyNames_;
+    std::size_t longestKey_;
     std::optional<TIniLine> section_;
     std::optional<TChannel> channel_;
     std::array<std::uint64_t, Channels.size()> firstLines_{};
     std::unordered_map<std::string, std::string> unknownKeyHints_;
 };
-
-// The levels exactly as a redraw reads them, every angle from one pass.
-void ReadLevelsAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
-{
-    const std::array<TGradationLevels, AngleCount> levels = ReadEveryGradationLevels(path);
-    for (int angle = 0; angle < AngleCount; ++angle)
-        for (const TChannel channel : Channels)
-            for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal)
-                check.Key(channel, nominal, angle).Level = LevelOf(levels[static_cast<std::size_t>(angle)], channel, nominal);
-}
-
-// The text of every key as the program's reader gives it, from one pass that looks them all up.
-void ReadTextsAsTheProgramDoes(const TIniFile& file, TMeasurementCheck& check)
-{
-    std::vector<TIniKey> wanted;
-    wanted.reserve(check.Keys.size());
-    for (const TKeyCheck& key : check.Keys) wanted.push_back(TIniKey{key.Section, key.Key});
-    std::vector<std::optional<std::string>> texts = file.ReadValues(wanted);
-    for (std::size_t i = 0; i < check.Keys.size(); ++i) check.Keys[i].Text = std::move(texts[i]);
-}
 
 // Every key in its place, nothing read yet.
 std::vector<TKeyCheck> UnreadKeys(const std::vector<std::string>& keyNames)
@@ -187,11 +177,19 @@ std::vector<TKeyCheck> UnreadKeys(const std::vector<std::string>& keyNames)
     return keys;
 }
 
-// The text, the level and the outcome of every key, as the program reads them.
+// The text, the level and the outcome of every key, as the program reads them: the texts of every
+// key from one pass, the levels from those texts as a redraw takes them.
 void ReadKeysAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
 {
-    ReadLevelsAsTheProgramDoes(path, check);
-    ReadTextsAsTheProgramDoes(TIniFile(path), check);
+    const std::vector<std::optional<std::string>> texts = ReadEveryGradationText(path);
+    check.Levels = LevelsOfEveryAngle(texts);
+    for (int angle = 0; angle < AngleCount; ++angle)
+        for (const TChannel channel : Channels)
+            for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal) {
+                TKeyCheck& key = check.Key(channel, nominal, angle);
+                key.Text = texts[GradationTextIndex(angle, channel, nominal)];
+                key.Level = LevelOf(check.Levels[static_cast<std::size_t>(angle)], channel, nominal);
+            }
     for (TKeyCheck& key : check.Keys) {
         key.Conversion = TryStrToIntWithReason(key.Text.value_or(std::string()));
         key.Outcome = OutcomeOf(key);

@@ -5,6 +5,7 @@
 #include "vcl/IniFiles.h"
 #include "vcl/SysUtils.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ struct TUnreadLine {
 struct TMeasurementCheck {
     std::vector<TKeyCheck> Keys; // every key: channel by channel, within each nominal level by level, within each angle by angle
     std::vector<TUnreadLine> Unread; // in file order
+    std::array<TGradationLevels, AngleCount> Levels{}; // every angle's levels as a redraw reads them
 
     // Every key present once and read as written, and no line the program never reads.
     bool Clean() const;
@@ -58,7 +60,7 @@ struct TMeasurementCheck {
     const TKeyCheck& Key(TChannel channel, int nominalIndex, int angleIndex) const;
 };
 
-// Reads the file the way the program does (through ReadGradationLevels and TIniFile) and lists
+// Reads the file the way the program does (every key's text and level as ReadGradationLevels finds them) and lists
 // its lines to tell where each value stands and what else the file holds. Lines whose name starts
 // with ';' or '#' name no key the program reads; they are taken as comments and not listed. The status says
 // whether the file could be read; the check is empty when it could not.

@@ -1,10 +1,8 @@
 #include "tools/vastrel-tool/report/ColorShifts.h"
 
 #include "picture/MeasurementFile.h"
-#include "tools/vastrel-tool/check/MeasurementCheck.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -33,9 +31,11 @@ bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
 
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry)
 {
-    const std::array<TGradationLevels, AngleCount> levels = ReadEveryGradationLevels(path);
-    const TMeasurementCheck check = CheckKeys(path);
+    return MeasureColorShifts(CheckKeys(path), colorimetry);
+}
 
+std::vector<TColorShift> MeasureColorShifts(const TMeasurementCheck& check, const TSrgbColorimetry& colorimetry)
+{
     std::vector<TColorShift> shifts;
     for (int pair = 0; pair < PairCount; ++pair) {
         for (int angle = 0; angle < AngleCount; ++angle) {
@@ -43,7 +43,7 @@ std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgb
             shift.PairIndex = pair;
             shift.AngleIndex = angle;
             shift.Nominal = ColorPairs[static_cast<std::size_t>(pair)].Nominal;
-            shift.Measured = MeasuredColor(pair, levels[static_cast<std::size_t>(angle)]);
+            shift.Measured = MeasuredColor(pair, check.Levels[static_cast<std::size_t>(angle)]);
             shift.Missing = AnyKeyMissing(check, pair, angle);
             shift.AngleUnmeasured = !AngleHasAKey(check, angle);
             if (shift.Missing) continue;
