@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -131,13 +132,10 @@ std::string KeyVerdict(const TKeyCheck& key)
 std::string DisplayText(const std::string& text, std::size_t maxLength)
 {
     const bool plain = !text.empty() && EveryByteShowsWithoutQuotes(text);
+    const std::string_view cut = text.size() > maxLength ? "..." : "";
+    if (plain) return text.substr(0, maxLength).append(cut); // nothing in it to escape
     std::string shown;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        if (characters++ == maxLength) {
-            shown += "...";
-            break;
-        }
+    for (const char c : std::string_view(text).substr(0, maxLength)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             shown += '\\';
@@ -150,7 +148,7 @@ std::string DisplayText(const std::string& text, std::size_t maxLength)
             shown += c;
         }
     }
-    return plain ? shown : "\"" + shown + "\"";
+    return "\"" + shown.append(cut) + "\"";
 }
 
 void WriteCheckListing(std::ostream& out, const std::string& path, const TMeasurementCheck& check, const TTerminalStyle& style)

@@ -54,12 +54,13 @@ std::optional<std::string> NearestName(std::string_view name, const std::vector<
     std::optional<std::string> nearest;
     std::size_t nearestDistance = 0;
     for (const std::string& candidate : candidates) {
-        const std::size_t distance = NameDistanceUpTo(name, candidate, AllowedEdits(candidate));
-        if (distance > AllowedEdits(candidate)) continue;
-        if (!nearest || distance < nearestDistance) {
-            nearest = candidate;
-            nearestDistance = distance;
-        }
+        // A later candidate counts only when nearer than the nearest so far, ties going to the earlier.
+        if (nearest && nearestDistance == 0) break;
+        const std::size_t limit = nearest ? std::min(AllowedEdits(candidate), nearestDistance - 1) : AllowedEdits(candidate);
+        const std::size_t distance = NameDistanceUpTo(name, candidate, limit);
+        if (distance > limit) continue;
+        nearest = candidate;
+        nearestDistance = distance;
     }
     return nearest;
 }
