@@ -37,20 +37,6 @@ std::string OutOfTableHint(const std::string& name)
     return {};
 }
 
-// A slip of the keyboard takes fewer edits than the name it was aimed at has characters (the rule of
-// NearestName), and a name takes at least as many edits as it is longer: a name more than twice as
-// long as every key is none of them mistyped, and its distances, whose cost grows with its length,
-// need not be counted.
-bool MayBeASlipOfAKey(const std::string& name, std::size_t longestKey)
-{
-    return name.size() <= 2 * longestKey;
-}
-
-std::size_t LongestName(const std::vector<std::string>& names)
-{
-    return std::ranges::max_element(names, {}, &std::string::size)->size();
-}
-
 // The hint of a name that may be a slip of a key.
 std::string UnknownKeyHint(const std::string& name, const std::vector<std::string>& keyNames)
 {
@@ -85,10 +71,7 @@ TKeyOutcome OutcomeOf(const TKeyCheck& key)
 // Where each known key stands and which lines are never read, from the file's listing.
 class LinePlacer {
 public:
-    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames)
-        : check_(check), keyNames_(keyNames), longestKey_(LongestName(keyNames))
-    {
-    }
+    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames) : check_(check), keyNames_(keyNames) {}
 
     void Place(const TIniLine& line)
     {
@@ -135,11 +118,12 @@ private:
         }
     }
 
-    // A file may repeat an unknown name many times; its hint is found once. A name too long to be a
-    // slip has at most the hint of its numbers, found at once.
+    // A file may repeat an unknown name many times; its hint is found once. A name whose length
+    // rules out a slip of any key has at most the hint of its numbers, found at once, and is not
+    // kept: files hold many names, each on one line.
     std::string HintOfUnknownKey(const std::string& name)
     {
-        if (!MayBeASlipOfAKey(name, longestKey_)) return OutOfTableHint(name);
+        if (!MayBeASlip(name, keyNames_)) return OutOfTableHint(name);
         auto found = unknownKeyHints_.find(name);
         if (found == unknownKeyHints_.end()) found = unknownKeyHints_.emplace(name, UnknownKeyHint(name, keyNames_)).first;
         return found->second;
@@ -157,7 +141,6 @@ private:
 
     TMeasurementCheck& check_;
     const std::vector<std::string>& keyNames_;
-    std::size_t longestKey_;
     std::optional<TIniLine> section_;
     std::optional<TChannel> channel_;
     std::array<std::uint64_t, Channels.size()> firstLines_{};

@@ -12,6 +12,8 @@ using ini_scan::FoldCase;
 // One- and two-character names are too short for a slip to be told from another name.
 std::size_t AllowedEdits(std::string_view name) { return name.size() <= 2 ? 0 : (name.size() + 5) / 6; }
 
+std::size_t LengthDifference(std::string_view a, std::string_view b) { return a.size() > b.size() ? a.size() - b.size() : b.size() - a.size(); }
+
 // NameDistance when it is at most limit; otherwise some number above limit. A name takes at least
 // as many edits as it is longer than the other; and once two rows running hold nothing within the
 // limit (the one before it nothing below), no later row can, as each cell grows from those of the
@@ -19,7 +21,7 @@ std::size_t AllowedEdits(std::string_view name) { return name.size() <= 2 ? 0 : 
 std::size_t NameDistanceUpTo(std::string_view a, std::string_view b, std::size_t limit)
 {
     const std::size_t beyond = limit + 1;
-    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return beyond;
+    if (LengthDifference(a, b) > limit) return beyond;
     // Optimal string alignment: three rows of the edit-distance table suffice.
     std::vector<std::size_t> beforePrevious(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
@@ -63,4 +65,9 @@ std::optional<std::string> NearestName(std::string_view name, const std::vector<
         nearestDistance = distance;
     }
     return nearest;
+}
+
+bool MayBeASlip(std::string_view name, const std::vector<std::string>& candidates)
+{
+    return std::ranges::any_of(candidates, [&](const std::string& candidate) { return LengthDifference(name, candidate) <= AllowedEdits(candidate); });
 }
