@@ -7,30 +7,72 @@
 #include "vcl/IniScan.h"
 #include "vcl/SysUtils.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
 using namespace ini_scan;
 
-// Names seen so far: a line counts only as the first of its name, names being the same as SameFolded says.
-// A name is copied into the set only the first time it is seen.
+// Names seen so far: a line counts only as the first of its name, names being the same as SameFolded
+// says. A section may hold thousands of names, each looked for once per line: the names lie one after
+// another in one run of bytes, found through a table probed in place by their hashes, and a name is
+// copied in only the first time it is seen.
 class NamesSeen {
 public:
     // Whether the name is seen for the first time; it is seen from now on.
     bool FirstSeen(std::string_view name)
     {
-        if (names_.contains(name)) return false;
-        names_.emplace(name);
-        return true;
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const std::uint64_t hash = FoldedNameHash(name);
+        for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.length == Free) {
+                slot = Slot{hash, bytes_.size(), name.size()};
+                bytes_.append(name);
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && slot.length == name.size() && SameFolded(std::string_view(bytes_).substr(slot.offset, slot.length), name))
+                return false;
+        }
     }
-    // Forgets every name, and the room the names took: a set cleared in place would keep the buckets
-    // of its largest section and sweep them all at each later section, however short.
-    void Clear() { names_ = Names(); }
+
+    // Forgets every name, and the table's room: a table kept at the size of the largest section
+    // would be swept whole at each later section, however short.
+    void Clear()
+    {
+        std::vector<Slot>().swap(slots_);
+        bytes_.clear();
+        count_ = 0;
+    }
 
 private:
-    using Names = std::unordered_set<std::string, FoldedNameHash, SameFoldedName>;
-    Names names_;
+    static constexpr std::size_t Free = std::numeric_limits<std::size_t>::max(); // as a slot's length
+    static constexpr std::size_t FirstSize = 16; // slots, a power of two
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t offset = 0; // in bytes_
+        std::size_t length = Free;
+    };
+
+    // Twice the slots (at most half of them taken), each name placed again by its hash.
+    void Grow()
+    {
+        std::vector<Slot> slots(std::max(FirstSize, 2 * slots_.size()));
+        for (const Slot& slot : slots_) {
+            if (slot.length == Free) continue;
+            std::size_t i = slot.hash & (slots.size() - 1);
+            while (slots[i].length != Free) i = (i + 1) & (slots.size() - 1);
+            slots[i] = slot;
+        }
+        slots_.swap(slots);
+    }
+
+    std::vector<Slot> slots_;
+    std::string bytes_;
+    std::size_t count_ = 0;
 };
 
 // The listing: every section line and key line, marked where a lookup would stop on it. One line is

@@ -83,41 +83,33 @@ inline bool SameFolded(std::string_view a, std::string_view b)
 // one bit of each byte (0x20), which is cleared: names the same but for case lose their difference,
 // and the few other pairs of bytes that differ in that bit alone merely share their hash. The bytes
 // are taken eight at a time in four independent lanes, so that long names hash at the speed of
-// reading them, and the last word is filled with zeros. Both it and SameFoldedName take any text,
-// so a set of names is searched without a copy.
-struct FoldedNameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const
-    {
-        constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio, made odd
-        constexpr std::size_t LaneCount = 4;
-        std::array<std::uint64_t, LaneCount> lanes{name.size(), 1, 2, 3};
-        const auto mix = [](std::uint64_t& lane, std::uint64_t word) { lane = std::rotl((lane ^ (word & ~(0x20 * Ones))) * Odd, 31); };
-        const auto wordAt = [&name](std::size_t at) {
-            std::uint64_t word;
-            std::memcpy(&word, name.data() + at, sizeof word);
-            return word;
-        };
-        constexpr std::size_t Block = LaneCount * sizeof(std::uint64_t);
-        std::size_t at = 0;
-        for (; at + Block <= name.size(); at += Block)
-            for (std::size_t lane = 0; lane != LaneCount; ++lane) mix(lanes[lane], wordAt(at + lane * sizeof(std::uint64_t)));
-        std::size_t lane = 0;
-        for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) mix(lanes[lane++], wordAt(at));
-        if (at != name.size()) {
-            std::uint64_t last = 0;
-            std::memcpy(&last, name.data() + at, name.size() - at);
-            mix(lanes[lane], last);
-        }
-        std::uint64_t hash = 0;
-        for (const std::uint64_t lane : lanes) hash = std::rotl((hash ^ lane) * Odd, 29);
-        return static_cast<std::size_t>(hash ^ (hash >> 32));
+// reading them, and the last word is filled with zeros.
+inline std::uint64_t FoldedNameHash(std::string_view name)
+{
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio, made odd
+    constexpr std::size_t LaneCount = 4;
+    std::array<std::uint64_t, LaneCount> lanes{name.size(), 1, 2, 3};
+    const auto mix = [](std::uint64_t& lane, std::uint64_t word) { lane = std::rotl((lane ^ (word & ~(0x20 * Ones))) * Odd, 31); };
+    const auto wordAt = [&name](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        return word;
+    };
+    constexpr std::size_t Block = LaneCount * sizeof(std::uint64_t);
+    std::size_t at = 0;
+    for (; at + Block <= name.size(); at += Block)
+        for (std::size_t lane = 0; lane != LaneCount; ++lane) mix(lanes[lane], wordAt(at + lane * sizeof(std::uint64_t)));
+    std::size_t lane = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) mix(lanes[lane++], wordAt(at));
+    if (at != name.size()) {
+        std::uint64_t last = 0;
+        std::memcpy(&last, name.data() + at, name.size() - at);
+        mix(lanes[lane], last);
     }
-};
-struct SameFoldedName {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return SameFolded(a, b); }
-};
+    std::uint64_t hash = 0;
+    for (const std::uint64_t each : lanes) hash = std::rotl((hash ^ each) * Odd, 29);
+    return hash ^ (hash >> 32);
+}
 
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
 // and where its last non-blank byte lies.
