@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ struct TUnreadLine {
 
 struct TMeasurementCheck {
     std::vector<TKeyCheck> Keys; // every key: channel by channel, within each nominal level by level, within each angle by angle
-    std::vector<TUnreadLine> Unread; // in file order
+    // In file order. A file may hold hundreds of thousands: they grow in blocks, never moved or copied
+    // whole into fresh memory as a vector would be at each doubling.
+    std::deque<TUnreadLine> Unread;
     std::array<TGradationLevels, AngleCount> Levels{}; // every angle's levels as a redraw reads them
 
     // Every key present once and read as written, and no line the program never reads.
