@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory_resource>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,22 @@ bool TakeWord(std::string_view& text, std::string_view word)
     if (text.size() < word.size() || !ini_scan::SameFolded(text.substr(0, word.size()), word)) return false;
     text.remove_prefix(word.size());
     return true;
+}
+
+// The nine levels of one angle from the values of its nine keys, channel by channel, within each
+// nominal level by level, as ReadInteger reads them: an absent or empty value, or one that is no
+// integer, gives the default.
+TGradationLevels LevelsOfValues(std::span<const std::optional<std::string>> values)
+{
+    const auto level = [&](std::size_t index) {
+        const std::optional<std::string>& value = values[index];
+        return static_cast<std::uint8_t>(value ? StrToIntDef(*value, MissingLevel) : MissingLevel);
+    };
+    return TGradationLevels{
+        level(0), level(1), level(2),
+        level(3), level(4), level(5),
+        level(6), level(7), level(8),
+    };
 }
 
 } // namespace
@@ -91,8 +109,13 @@ std::optional<TKeyPlace> KeyPlaceOf(std::string_view name)
     if (!numbers) return std::nullopt;
     const auto nominal = NominalLevelIndex(numbers->NominalLevel);
     const auto angle = AngleIndexOf(numbers->Degrees);
-    if (!nominal || !angle || !ini_scan::SameFolded(name, GradationKey(numbers->NominalLevel, DegreeSuffix(numbers->Degrees))))
-        return std::nullopt;
+    if (!nominal || !angle) return std::nullopt;
+    // The key as the file's keys are spelled, on the stack: most lines of a file are keys.
+    std::array<std::byte, 128> storage;
+    std::pmr::monotonic_buffer_resource arena(storage.data(), storage.size());
+    std::pmr::string spelled(&arena);
+    AppendGradationKey(spelled, numbers->NominalLevel, DegreeSuffix(numbers->Degrees));
+    if (!ini_scan::SameFolded(name, spelled)) return std::nullopt;
     return TKeyPlace{*nominal, *angle};
 }
 
@@ -119,23 +142,49 @@ TGradationLevels ReadGradationLevels(const std::string& path, const std::string&
     };
     const std::array<std::pmr::string, NominalLevels.size()> names{spell(NominalLevels[0]), spell(NominalLevels[1]),
                                                                     spell(NominalLevels[2])};
-    std::array<TIniKey, 9> keys;
+    std::array<TIniKey, LevelsPerAngle> keys;
     std::size_t next = 0;
     for (const TChannel channel : Channels)
         for (const std::pmr::string& name : names) keys[next++] = TIniKey{SectionName(channel), name};
 
     // One pass finds what nine single reads would, at a ninth of the file's cost.
-    const std::vector<std::optional<std::string>> values = TIniFile(path).ReadValues(keys);
-    const auto level = [&](std::size_t index) {
-        // As ReadInteger: an absent or empty value, or one that is no integer, gives the default.
-        const std::optional<std::string>& value = values[index];
-        return static_cast<std::uint8_t>(value ? StrToIntDef(*value, MissingLevel) : MissingLevel);
-    };
-    return TGradationLevels{
-        level(0), level(1), level(2),
-        level(3), level(4), level(5),
-        level(6), level(7), level(8),
-    };
+    return LevelsOfValues(TIniFile(path).ReadValues(keys));
+}
+
+std::vector<std::optional<std::string>> ReadEveryGradationText(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::vector<TIniKey> keys;
+    names.reserve(KeyCount);
+    keys.reserve(KeyCount);
+    for (int angle = 0; angle < AngleCount; ++angle)
+        for (const TChannel channel : Channels)
+            for (const int nominal : NominalLevels) {
+                names.push_back(GradationKey(nominal, AngleSuffix(angle)));
+                keys.push_back(TIniKey{SectionName(channel), names.back()});
+            }
+
+    // One pass for every angle: what eight reads of one angle each would find.
+    return TIniFile(path).ReadValues(keys);
+}
+
+std::size_t GradationTextIndex(int angleIndex, TChannel channel, int nominalIndex)
+{
+    return static_cast<std::size_t>(angleIndex) * LevelsPerAngle + static_cast<std::size_t>(channel) * NominalLevels.size() +
+           static_cast<std::size_t>(nominalIndex);
+}
+
+std::array<TGradationLevels, AngleCount> LevelsOfEveryAngle(const std::vector<std::optional<std::string>>& values)
+{
+    std::array<TGradationLevels, AngleCount> levels;
+    for (std::size_t angle = 0; angle < levels.size(); ++angle)
+        levels[angle] = LevelsOfValues(std::span(values).subspan(angle * LevelsPerAngle, LevelsPerAngle));
+    return levels;
+}
+
+std::array<TGradationLevels, AngleCount> ReadEveryGradationLevels(const std::string& path)
+{
+    return LevelsOfEveryAngle(ReadEveryGradationText(path));
 }
 
 TColor MeasuredColor(int pairIndex, const TGradationLevels& levels)

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The channels, in the order of the file's sections and of a record's fields.
 enum class TChannel { R, G, B };
@@ -100,12 +101,23 @@ struct TGradationLevels {
     friend bool operator==(const TGradationLevels&, const TGradationLevels&) = default;
 };
 
+// The levels a record holds: three nominal levels in each channel, the keys of one angle.
+inline constexpr std::size_t LevelsPerAngle = Channels.size() * NominalLevels.size();
+
 // The record's level of a channel for the nominal level NominalLevels[nominalIndex].
 std::uint8_t LevelOf(const TGradationLevels& levels, TChannel channel, int nominalIndex);
 
 // The nine levels of one angle, read afresh from the file; each is the value's low byte, or
 // MissingLevel where the value is absent or invalid.
 TGradationLevels ReadGradationLevels(const std::string& path, const std::string& angleSuffix);
+// The levels of every angle, by angle index, from one pass over the file: each record as
+// ReadGradationLevels reads it.
+std::array<TGradationLevels, AngleCount> ReadEveryGradationLevels(const std::string& path);
+// The same in two steps, for what wants the keys' texts as well: the text of every angle's nine keys
+// from one pass, at GradationTextIndex, std::nullopt where a key is absent; then the levels from them.
+std::vector<std::optional<std::string>> ReadEveryGradationText(const std::string& path);
+std::size_t GradationTextIndex(int angleIndex, TChannel channel, int nominalIndex);
+std::array<TGradationLevels, AngleCount> LevelsOfEveryAngle(const std::vector<std::optional<std::string>>& texts);
 
 // The colour the pair takes at the measured angle: in each channel, the level measured for the
 // pair's nominal level in that channel.

@@ -7,16 +7,76 @@
 #include "vcl/IniScan.h"
 #include "vcl/SysUtils.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
 using namespace ini_scan;
 
-// Names seen so far: a line counts only as the first of its name, names being the same as SameFolded says.
-using NamesSeen = std::unordered_set<std::string, FoldedNameHash, SameFoldedName>;
+// Names seen so far: a line counts only as the first of its name, names being the same as SameFolded
+// says. A section may hold thousands of names, each looked for once per line: the names lie one after
+// another in one run of bytes, found through a table probed in place by their hashes, and a name is
+// copied in only the first time it is seen.
+class NamesSeen {
+public:
+    // Whether the name is seen for the first time; it is seen from now on.
+    bool FirstSeen(std::string_view name)
+    {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const std::uint64_t hash = FoldedNameHash(name);
+        for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.length == Free) {
+                slot = Slot{hash, bytes_.size(), name.size()};
+                bytes_.append(name);
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && slot.length == name.size() && SameFolded(std::string_view(bytes_).substr(slot.offset, slot.length), name))
+                return false;
+        }
+    }
 
-// The listing: every section line and key line, marked where a lookup would stop on it.
+    // Forgets every name, and the table's room: a table kept at the size of the largest section
+    // would be swept whole at each later section, however short.
+    void Clear()
+    {
+        std::vector<Slot>().swap(slots_);
+        bytes_.clear();
+        count_ = 0;
+    }
+
+private:
+    static constexpr std::size_t Free = std::numeric_limits<std::size_t>::max(); // as a slot's length
+    static constexpr std::size_t FirstSize = 16; // slots, a power of two
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t offset = 0; // in bytes_
+        std::size_t length = Free;
+    };
+
+    // Twice the slots (at most half of them taken), each name placed again by its hash.
+    void Grow()
+    {
+        std::vector<Slot> slots(std::max(FirstSize, 2 * slots_.size()));
+        for (const Slot& slot : slots_) {
+            if (slot.length == Free) continue;
+            std::size_t i = slot.hash & (slots.size() - 1);
+            while (slots[i].length != Free) i = (i + 1) & (slots.size() - 1);
+            slots[i] = slot;
+        }
+        slots_.swap(slots);
+    }
+
+    std::vector<Slot> slots_;
+    std::string bytes_;
+    std::size_t count_ = 0;
+};
+
+// The listing: every section line and key line, marked where a lookup would stop on it. One line is
+// kept and filled anew for each, so that its texts reuse their storage.
 class LineLister {
 public:
     explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
@@ -26,8 +86,8 @@ public:
     void SectionEnd()
     {
         TakeName();
-        inCountingSection_ = !line_.NameCut && sectionsSeen_.insert(line_.Name).second;
-        keysSeen_.clear();
+        inCountingSection_ = !line_.NameCut && sectionsSeen_.FirstSeen(line_.Name);
+        keysSeen_.Clear();
         line_.Counts = inCountingSection_;
         visit_(line_);
     }
@@ -44,7 +104,7 @@ public:
     void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
     void ValueEnd()
     {
-        line_.Value = value_.Value();
+        line_.Value.assign(value_.Value());
         EmitKey();
     }
 
@@ -54,9 +114,13 @@ public:
 private:
     bool Begin(TIniLine::TKind kind, std::uint64_t lineNumber)
     {
-        line_ = TIniLine{};
         line_.Kind = kind;
         line_.Number = lineNumber;
+        line_.Name.clear();
+        line_.NameCut = false;
+        line_.Value.clear();
+        line_.HasEquals = false;
+        line_.Counts = false;
         name_.Clear();
         value_.Clear();
         return true;
@@ -68,12 +132,12 @@ private:
     }
     void TakeName()
     {
-        line_.Name = name_.Name();
+        line_.Name.assign(name_.Name());
         line_.NameCut = name_.LongerThanAName();
     }
     void EmitKey()
     {
-        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.insert(line_.Name).second;
+        line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.FirstSeen(line_.Name);
         visit_(line_);
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -78,18 +79,37 @@ inline bool SameFolded(std::string_view a, std::string_view b)
     }
 }
 
-// A hash under which names that are SameFolded hash alike, for sets of names (FNV-1a of the folded bytes).
-struct FoldedNameHash {
-    std::size_t operator()(std::string_view name) const
-    {
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 0x100000001b3;
-        return static_cast<std::size_t>(hash);
+// A hash under which names that are SameFolded hash alike, for sets of names. Letter case lives in
+// one bit of each byte (0x20), which is cleared: names the same but for case lose their difference,
+// and the few other pairs of bytes that differ in that bit alone merely share their hash. The bytes
+// are taken eight at a time in four independent lanes, so that long names hash at the speed of
+// reading them, and the last word is filled with zeros.
+inline std::uint64_t FoldedNameHash(std::string_view name)
+{
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio, made odd
+    constexpr std::size_t LaneCount = 4;
+    std::array<std::uint64_t, LaneCount> lanes{name.size(), 1, 2, 3};
+    const auto mix = [](std::uint64_t& lane, std::uint64_t word) { lane = std::rotl((lane ^ (word & ~(0x20 * Ones))) * Odd, 31); };
+    const auto wordAt = [&name](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        return word;
+    };
+    constexpr std::size_t Block = LaneCount * sizeof(std::uint64_t);
+    std::size_t at = 0;
+    for (; at + Block <= name.size(); at += Block)
+        for (std::size_t lane = 0; lane != LaneCount; ++lane) mix(lanes[lane], wordAt(at + lane * sizeof(std::uint64_t)));
+    std::size_t lane = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) mix(lanes[lane++], wordAt(at));
+    if (at != name.size()) {
+        std::uint64_t last = 0;
+        std::memcpy(&last, name.data() + at, name.size() - at);
+        mix(lanes[lane], last);
     }
-};
-struct SameFoldedName {
-    bool operator()(std::string_view a, std::string_view b) const { return SameFolded(a, b); }
-};
+    std::uint64_t hash = 0;
+    for (const std::uint64_t each : lanes) hash = std::rotl((hash ^ each) * Odd, 29);
+    return hash ^ (hash >> 32);
+}
 
 // Keeps what is needed of a text arriving in pieces: its first bytes after the leading blanks,
 // and where its last non-blank byte lies.
@@ -121,17 +141,18 @@ public:
         lastNonBlank_ = 0;
     }
 
-    // The text as a value: without a matching pair of enclosing quotes, at most 2047 bytes.
-    std::string Value() const
+    // The text as a value: without a matching pair of enclosing quotes, at most 2047 bytes. Valid
+    // until the text is fed or cleared.
+    std::string_view Value() const
     {
         const bool quoted = trimmedLength_ >= 2 && (kept_[0] == '"' || kept_[0] == '\'') && lastNonBlank_ == kept_[0];
         const std::uint64_t begin = quoted ? 1 : 0;
         const std::uint64_t end = quoted ? trimmedLength_ - 1 : trimmedLength_;
-        return std::string(kept_.data() + begin, std::min<std::uint64_t>(end - begin, MaxValueLength));
+        return std::string_view(kept_.data() + begin, std::min<std::uint64_t>(end - begin, MaxValueLength));
     }
 
-    // The text as a name: at most 2047 bytes.
-    std::string Name() const { return std::string(kept_.data(), std::min<std::uint64_t>(trimmedLength_, MaxValueLength)); }
+    // The text as a name: at most 2047 bytes. Valid until the text is fed or cleared.
+    std::string_view Name() const { return std::string_view(kept_.data(), std::min<std::uint64_t>(trimmedLength_, MaxValueLength)); }
     bool LongerThanAName() const { return trimmedLength_ > MaxValueLength; }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -105,6 +106,25 @@ TEST(ReadGradationLevels, TakesTheKeysOfItsAngleAnd200ForEachMissingOne)
     EXPECT_EQ(MeasuredColor(0, levels), RGB(140, 245, 60)) << "yellow-green";
     EXPECT_EQ(MeasuredColor(1, levels), RGB(200, 245, 200)) << "green-cian";
     EXPECT_EQ(ReadGradationLevels(path, "10_degree"), (TGradationLevels{200, 1, 200, 200, 200, 200, 200, 200, 200}));
+}
+
+TEST(ReadEveryGradationLevels, FindsWhatEachAngleAloneFinds)
+{
+    const TempDir dir;
+    const std::vector<std::string> files = {
+        dir.Path("missing.ini"),
+        dir.Write("repeats.ini", "[R]\n0150_gradation_0_degree=1\n150_gradation_0_degree=140\n150_GRADATION_0_degree=2\n"
+                                 "[G]\n255_gradation_70_degree=300\n[r]\n150_gradation_10_degree=9\n"
+                                 "[B]\n50_gradation_40_degree=x\n50_gradation_30_degree=-1\n"),
+        dir.Write("no_sections.ini", "150_gradation_0_degree=140\n"),
+    };
+    for (const std::string& path : files) {
+        const std::array<TGradationLevels, AngleCount> levels = ReadEveryGradationLevels(path);
+        for (int angle = 0; angle < AngleCount; ++angle)
+            EXPECT_EQ(levels[static_cast<std::size_t>(angle)], ReadGradationLevels(path, AngleSuffix(angle))) << path << " " << angle;
+    }
+    EXPECT_EQ(ReadEveryGradationLevels(files[1])[0].R150, 140);
+    EXPECT_EQ(ReadEveryGradationLevels(files[1])[1].R150, MissingLevel) << "the second [r] is not read";
 }
 
 TEST(ReadGradationLevels, KeepsTheLowByteOfEachValue)

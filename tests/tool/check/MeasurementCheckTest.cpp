@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -149,6 +150,45 @@ TEST(CheckMeasurementFile, NoticesAWrongNominalLevel)
     EXPECT_EQ(result.Check.Unread[0].Hint, "there is no nominal level 100: the levels are 50, 150 and 255");
 }
 
+TEST(CheckMeasurementFile, HintsAtUnknownKeysWhateverTheirLengthOrRepeats)
+{
+    const std::string farTooLong(60, 'x');
+    const std::string longOutOfTable = "150_gradation_" + std::string(40, '0') + "80_degree";
+    struct Row {
+        std::string name;
+        std::string hint;
+    };
+    const std::vector<Row> rows = {
+        {"150_gradiation_0_degree", "did you mean 150_gradation_0_degree?"},
+        {"150_gradiation_0_degree", "did you mean 150_gradation_0_degree?"}, // the same name again
+        {"150_GRADIATION_0_DEGREE", "did you mean 150_gradation_0_degree?"},
+        {farTooLong, ""},                                                     // no key is a slip away from it
+        {longOutOfTable, "there is no angle 80: the angles are 0 to 70 degrees in steps of 10"},
+        {"note", ""},
+    };
+    std::string file = "[R]\n";
+    for (const Row& row : rows) file += row.name + "=1\n";
+    const TempDir dir;
+    const TCheckResult result = CheckMeasurementFile(dir.Write("Vastrel.ini", file));
+    ASSERT_EQ(result.Check.Unread.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(result.Check.Unread[i].Name, rows[i].name) << i;
+        EXPECT_EQ(result.Check.Unread[i].Hint, rows[i].hint) << i;
+    }
+}
+
+TEST(CheckKeys, AFileThatCannotBeReadHasEveryKeyMissing)
+{
+    const TempDir dir;
+    const TMeasurementCheck check = CheckKeys(dir.Path("missing.ini"));
+    ASSERT_EQ(check.Keys.size(), 72u);
+    for (const TKeyCheck& key : check.Keys) {
+        EXPECT_EQ(key.Outcome, TKeyOutcome::Missing) << key.Key;
+        EXPECT_EQ(key.Level, MissingLevel) << key.Key;
+    }
+    EXPECT_TRUE(check.Unread.empty());
+}
+
 TEST(CheckMeasurementFile, AFileThatCannotBeReadGivesItsReasonAndNoKeys)
 {
     const TempDir dir;
@@ -251,10 +291,20 @@ TEST(CheckMeasurementFile, AgreesWithTheProgramsReaderOnRandomFiles)
 
         const TCheckResult result = CheckMeasurementFile(path);
         ASSERT_EQ(result.Check.Keys.size(), 72u);
+        const TMeasurementCheck keysAlone = CheckKeys(path);
+        ASSERT_EQ(keysAlone.Keys.size(), 72u);
+        const std::array<TGradationLevels, AngleCount> everyAngle = ReadEveryGradationLevels(path);
+        for (int angle = 0; angle < AngleCount; ++angle)
+            ASSERT_EQ(everyAngle[static_cast<std::size_t>(angle)], ReadGradationLevels(path, AngleSuffix(angle))) << "round " << round;
         const std::vector<std::string> physical = PhysicalLines(contents);
         for (const TKeyCheck& key : result.Check.Keys) {
             const std::string where = "round " + std::to_string(round) + " [" + key.Section + "] " + key.Key;
             const int integer = file.ReadInteger(key.Section, key.Key, 200);
+            const TKeyCheck& alone = keysAlone.Keys[static_cast<std::size_t>(&key - result.Check.Keys.data())];
+            ASSERT_EQ(alone.Key, key.Key) << where;
+            ASSERT_EQ(alone.Text, key.Text) << where;
+            ASSERT_EQ(alone.Level, key.Level) << where;
+            ASSERT_EQ(alone.Outcome, key.Outcome) << where;
 #ifdef _WIN32
             // Windows' lookups take some of these pieces otherwise than the lines are split
             // (docs/windows-build.md): there the check must tell what the lookups find.

@@ -280,6 +280,27 @@ TEST(MeasureColorShifts, AFileThatCannotBeReadIsMissingEverywhere)
     for (const TColorShift& shift : MeasureColorShifts(dir.Path("none.ini"), colorimetry)) EXPECT_TRUE(shift.Missing);
 }
 
+// The report takes the colours from the check it made of the file; they must be those read afresh.
+TEST(MeasureColorShifts, FromTheFullCheckAsFromTheFile)
+{
+    const TSrgbColorimetry colorimetry;
+    const TempDir dir;
+    const std::vector<std::string> paths = {DataDir + "/Vastrel.ini", DataDir + "/samples/va.ini", DataDir + "/samples/ips.ini",
+                                            dir.Write("gaps.ini", FileWithGaps()), dir.Write("late.ini", BuiltFile(NotMeasuredAt({0, 70})))};
+    for (const std::string& path : paths) {
+        const std::vector<TColorShift> fromFile = MeasureColorShifts(path, colorimetry);
+        const std::vector<TColorShift> fromCheck = MeasureColorShifts(CheckMeasurementFile(path).Check, colorimetry);
+        ASSERT_EQ(fromCheck.size(), fromFile.size()) << path;
+        for (std::size_t i = 0; i < fromFile.size(); ++i) {
+            const TColorShift& a = fromCheck[i];
+            const TColorShift& b = fromFile[i];
+            EXPECT_TRUE(a.PairIndex == b.PairIndex && a.AngleIndex == b.AngleIndex && a.Nominal == b.Nominal && a.Measured == b.Measured &&
+                        a.Missing == b.Missing && a.DeltaE00 == b.DeltaE00 && a.DeltaUV == b.DeltaUV && a.AngleUnmeasured == b.AngleUnmeasured)
+                << path << ", shift " << i;
+        }
+    }
+}
+
 struct MeasuredAnglesRow {
     const char* name;
     std::vector<TKeyEdit> edits;

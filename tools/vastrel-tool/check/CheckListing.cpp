@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -49,19 +50,79 @@ std::string Styled(const TTerminalStyle& style, const TKeyCheck& key, const std:
     return style.Bad(text);
 }
 
-std::string UnreadDescription(const TUnreadLine& line)
+// Whether a name can show every byte of the text without quotes. Every byte is looked at, without
+// stopping at the first that cannot be shown, in a loop the compiler turns into vector
+// instructions: names run to thousands of bytes, every one of which decides the quotes.
+bool EveryByteShowsWithoutQuotes(const std::string& text)
 {
-    const std::string name = DisplayText(line.Name, 40) + (line.NameCut ? "..." : "");
-    std::string text;
-    switch (line.Kind) {
-    case TUnreadKind::KeyOutsideSections: text = name + ": key before the first section"; break;
-    case TUnreadKind::UnknownSection: text = "[" + name + "]: unknown section"; break;
-    case TUnreadKind::RepeatedSection:
-        text = "[" + name + "]: repeats the section of line " + std::to_string(line.FirstLine) + ", only the first is read";
-        break;
-    case TUnreadKind::UnknownKey: text = name + " in [" + DisplayText(line.Section, 40) + "]: unknown key"; break;
+    unsigned char every = 1;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool digit = static_cast<unsigned char>(byte - '0') <= 9;
+        const bool letter = static_cast<unsigned char>((byte | 0x20) - 'a') <= 'z' - 'a'; // letter case is bit 0x20
+        const bool sign = byte == '$' || byte == '+' || byte == '-' || byte == '.' || byte == '_';
+        every &= static_cast<unsigned char>(digit | letter | sign);
     }
-    return line.Hint.empty() ? text : text + "; " + line.Hint;
+    return every != 0;
+}
+
+// Appends the text as DisplayText shows it.
+void AppendDisplayText(std::string& shown, const std::string& text, std::size_t maxLength)
+{
+    const bool plain = !text.empty() && EveryByteShowsWithoutQuotes(text);
+    const std::string_view cut = text.size() > maxLength ? "..." : "";
+    if (plain) {
+        shown.append(text, 0, maxLength).append(cut); // nothing in it to escape
+        return;
+    }
+    shown += '"';
+    for (const char c : std::string_view(text).substr(0, maxLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += c;
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            shown += hex;
+        } else {
+            shown += c;
+        }
+    }
+    shown.append(cut) += '"';
+}
+
+// Appends what the listing says of a line never read. Pieces are appended to one text, as a file
+// may hold hundreds of thousands of such lines.
+void AppendUnreadDescription(std::string& text, const TUnreadLine& line)
+{
+    const auto appendName = [&] {
+        AppendDisplayText(text, line.Name, 40);
+        if (line.NameCut) text += "...";
+    };
+    switch (line.Kind) {
+    case TUnreadKind::KeyOutsideSections:
+        appendName();
+        text += ": key before the first section";
+        break;
+    case TUnreadKind::UnknownSection:
+        text += "[";
+        appendName();
+        text += "]: unknown section";
+        break;
+    case TUnreadKind::RepeatedSection:
+        text += "[";
+        appendName();
+        text.append("]: repeats the section of line ").append(std::to_string(line.FirstLine)).append(", only the first is read");
+        break;
+    case TUnreadKind::UnknownKey:
+        appendName();
+        text += " in [";
+        AppendDisplayText(text, line.Section, 40);
+        text += "]: unknown key";
+        break;
+    }
+    if (!line.Hint.empty()) text.append("; ").append(line.Hint);
 }
 
 void WriteSummary(std::ostream& out, const TMeasurementCheck& check, const TTerminalStyle& style)
@@ -114,30 +175,9 @@ std::string KeyVerdict(const TKeyCheck& key)
 
 std::string DisplayText(const std::string& text, std::size_t maxLength)
 {
-    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '+' ||
-               c == '-' || c == '.' || c == '_';
-    });
     std::string shown;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        if (characters++ == maxLength) {
-            shown += "...";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            shown += '\\';
-            shown += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            shown += hex;
-        } else {
-            shown += c;
-        }
-    }
-    return plain ? shown : "\"" + shown + "\"";
+    AppendDisplayText(shown, text, maxLength);
+    return shown;
 }
 
 void WriteCheckListing(std::ostream& out, const std::string& path, const TMeasurementCheck& check, const TTerminalStyle& style)
@@ -162,8 +202,12 @@ void WriteCheckListing(std::ostream& out, const std::string& path, const TMeasur
 
     if (!check.Unread.empty()) {
         out << "\n" << style.Strong("Lines the program never reads:") << "\n";
-        for (const TUnreadLine& line : check.Unread)
-            out << "  line " << Padded(std::to_string(line.Line), 4) << "  " << style.Warning(UnreadDescription(line)) << "\n";
+        std::string description;
+        for (const TUnreadLine& line : check.Unread) {
+            description.clear();
+            AppendUnreadDescription(description, line);
+            out << "  line " << Padded(std::to_string(line.Line), 4) << "  " << style.Warning(description) << "\n";
+        }
     }
     out << "\n";
     WriteSummary(out, check, style);

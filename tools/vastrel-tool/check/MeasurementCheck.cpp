@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace {
-
-// A value never holds a line end, so this text stands for "no such key".
-const std::string MissingText = "\n";
 
 std::optional<TChannel> ChannelOf(const TIniLine& section)
 {
@@ -39,11 +37,11 @@ std::string OutOfTableHint(const std::string& name)
     return {};
 }
 
-std::string UnknownKeyHint(const TIniLine& line, const std::vector<std::string>& keyNames)
+// The hint of a name that may be a slip of a key.
+std::string UnknownKeyHint(const std::string& name, const std::vector<std::string>& keyNames)
 {
-    if (line.NameCut) return {};
-    if (std::string hint = OutOfTableHint(line.Name); !hint.empty()) return hint;
-    if (const auto nearest = NearestName(line.Name, keyNames)) return "did you mean " + *nearest + "?";
+    if (std::string hint = OutOfTableHint(name); !hint.empty()) return hint;
+    if (const auto nearest = NearestName(name, keyNames)) return "did you mean " + *nearest + "?";
     return {};
 }
 
@@ -108,7 +106,7 @@ private:
             if (!section_->Counts) return; // so is a repeated section
             TUnreadLine& unread = Unread(line, TUnreadKind::UnknownKey);
             unread.Section = section_->Name;
-            unread.Hint = UnknownKeyHint(line, keyNames_);
+            unread.Hint = line.NameCut ? std::string() : HintOfUnknownKey(line.Name);
             return;
         }
         TKeyCheck& key = check_.Key(*channel_, known->NominalIndex, known->AngleIndex);
@@ -118,6 +116,17 @@ private:
         } else {
             key.IgnoredLines.push_back(line.Number);
         }
+    }
+
+    // A file may repeat an unknown name many times; its hint is found once. A name whose length
+    // rules out a slip of any key has at most the hint of its numbers, found at once, and is not
+    // kept: files hold many names, each on one line.
+    std::string HintOfUnknownKey(const std::string& name)
+    {
+        if (!MayBeASlip(name, keyNames_)) return OutOfTableHint(name);
+        auto found = unknownKeyHints_.find(name);
+        if (found == unknownKeyHints_.end()) found = unknownKeyHints_.emplace(name, UnknownKeyHint(name, keyNames_)).first;
+        return found->second;
     }
 
     TUnreadLine& Unread(const TIniLine& line, TUnreadKind kind)
@@ -135,16 +144,38 @@ private:
     std::optional<TIniLine> section_;
     std::optional<TChannel> channel_;
     std::array<std::uint64_t, Channels.size()> firstLines_{};
+    std::unordered_map<std::string, std::string> unknownKeyHints_;
 };
 
-// The levels exactly as a redraw reads them, angle by angle.
-void ReadLevelsAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
+// Every key in its place, nothing read yet.
+std::vector<TKeyCheck> UnreadKeys(const std::vector<std::string>& keyNames)
 {
-    for (int angle = 0; angle < AngleCount; ++angle) {
-        const TGradationLevels levels = ReadGradationLevels(path, AngleSuffix(angle));
+    std::vector<TKeyCheck> keys;
+    for (const TChannel channel : Channels)
+        for (const std::string& name : keyNames) {
+            TKeyCheck& key = keys.emplace_back();
+            key.Section = SectionName(channel);
+            key.Key = name;
+        }
+    return keys;
+}
+
+// The text, the level and the outcome of every key, as the program reads them: the texts of every
+// key from one pass, the levels from those texts as a redraw takes them.
+void ReadKeysAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
+{
+    const std::vector<std::optional<std::string>> texts = ReadEveryGradationText(path);
+    check.Levels = LevelsOfEveryAngle(texts);
+    for (int angle = 0; angle < AngleCount; ++angle)
         for (const TChannel channel : Channels)
-            for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal)
-                check.Key(channel, nominal, angle).Level = LevelOf(levels, channel, nominal);
+            for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal) {
+                TKeyCheck& key = check.Key(channel, nominal, angle);
+                key.Text = texts[GradationTextIndex(angle, channel, nominal)];
+                key.Level = LevelOf(check.Levels[static_cast<std::size_t>(angle)], channel, nominal);
+            }
+    for (TKeyCheck& key : check.Keys) {
+        key.Conversion = TryStrToIntWithReason(key.Text.value_or(std::string()));
+        key.Outcome = OutcomeOf(key);
     }
 }
 
@@ -172,27 +203,22 @@ TCheckResult CheckMeasurementFile(const std::string& path)
     TCheckResult result;
     TMeasurementCheck& check = result.Check;
     const std::vector<std::string> keyNames = KeyNames();
-    for (const TChannel channel : Channels)
-        for (const std::string& name : keyNames) {
-            TKeyCheck& key = check.Keys.emplace_back();
-            key.Section = SectionName(channel);
-            key.Key = name;
-        }
+    check.Keys = UnreadKeys(keyNames);
 
     LinePlacer placer(check, keyNames);
-    const TIniFile file(path);
-    result.Status = file.ReadLines([&](const TIniLine& line) { placer.Place(line); });
+    result.Status = TIniFile(path).ReadLines([&](const TIniLine& line) { placer.Place(line); });
     if (result.Status.Code != TIniFileStatus::TCode::Read) {
         check = {};
         return result;
     }
-
-    ReadLevelsAsTheProgramDoes(path, check);
-    for (TKeyCheck& key : check.Keys) {
-        const std::string text = file.ReadString(key.Section, key.Key, MissingText);
-        if (text != MissingText) key.Text = text;
-        key.Conversion = TryStrToIntWithReason(key.Text.value_or(std::string()));
-        key.Outcome = OutcomeOf(key);
-    }
+    ReadKeysAsTheProgramDoes(path, check);
     return result;
+}
+
+TMeasurementCheck CheckKeys(const std::string& path)
+{
+    TMeasurementCheck check;
+    check.Keys = UnreadKeys(KeyNames());
+    ReadKeysAsTheProgramDoes(path, check);
+    return check;
 }

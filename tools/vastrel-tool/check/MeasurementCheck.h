@@ -5,7 +5,9 @@
 #include "vcl/IniFiles.h"
 #include "vcl/SysUtils.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,10 @@ struct TUnreadLine {
 
 struct TMeasurementCheck {
     std::vector<TKeyCheck> Keys; // every key: channel by channel, within each nominal level by level, within each angle by angle
-    std::vector<TUnreadLine> Unread; // in file order
+    // In file order. A file may hold hundreds of thousands: they grow in blocks, never moved or copied
+    // whole into fresh memory as a vector would be at each doubling.
+    std::deque<TUnreadLine> Unread;
+    std::array<TGradationLevels, AngleCount> Levels{}; // every angle's levels as a redraw reads them
 
     // Every key present once and read as written, and no line the program never reads.
     bool Clean() const;
@@ -58,7 +63,7 @@ struct TMeasurementCheck {
     const TKeyCheck& Key(TChannel channel, int nominalIndex, int angleIndex) const;
 };
 
-// Reads the file the way the program does (through ReadGradationLevels and TIniFile) and lists
+// Reads the file the way the program does (every key's text and level as ReadGradationLevels finds them) and lists
 // its lines to tell where each value stands and what else the file holds. Lines whose name starts
 // with ';' or '#' name no key the program reads; they are taken as comments and not listed. The status says
 // whether the file could be read; the check is empty when it could not.
@@ -67,3 +72,8 @@ struct TCheckResult {
     TMeasurementCheck Check;
 };
 TCheckResult CheckMeasurementFile(const std::string& path);
+
+// The keys alone, as CheckMeasurementFile finds their texts, levels and outcomes, without the
+// listing of the file's lines: no key knows its line or its repeats, and nothing is unread. A file
+// that cannot be read leaves every key missing. For what needs the outcomes and not the lines.
+TMeasurementCheck CheckKeys(const std::string& path);

@@ -14,3 +14,7 @@ std::size_t NameDistance(std::string_view a, std::string_view b);
 // for candidates of three to six characters, one more for every further six, none for shorter
 // ones. Ties go to the earlier candidate.
 std::optional<std::string> NearestName(std::string_view name, const std::vector<std::string>& candidates);
+
+// Whether some candidate's length lies within a slip of the name's, the least NearestName needs to
+// find one: a name takes at least as many edits as it is longer or shorter. Quick to tell.
+bool MayBeASlip(std::string_view name, const std::vector<std::string>& candidates);

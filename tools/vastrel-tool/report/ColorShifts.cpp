@@ -1,28 +1,29 @@
 #include "tools/vastrel-tool/report/ColorShifts.h"
 
 #include "picture/MeasurementFile.h"
-#include "tools/vastrel-tool/check/MeasurementCheck.h"
 
 #include <algorithm>
 
 namespace {
 
-// Whether any key the pair takes its colour from at the angle is missing or invalid: the window
-// shows 200 there. A file the check cannot read gives 200 everywhere.
-bool AnyKeyMissing(const TMeasurementCheck& check, int pairIndex, int angleIndex)
+// Whether the key is missing or invalid: the window shows 200 for it. A file that cannot be read
+// has every key missing.
+bool Lacking(const TMeasurementCheck& check, TChannel channel, int nominalIndex, int angleIndex)
 {
-    if (check.Keys.empty()) return true;
-    return std::ranges::any_of(Channels, [&](TChannel channel) {
-        const TKeyOutcome outcome = check.Key(channel, PairNominalIndex(pairIndex, channel), angleIndex).Outcome;
-        return outcome == TKeyOutcome::Missing || outcome == TKeyOutcome::Invalid;
-    });
+    const TKeyOutcome outcome = check.Key(channel, nominalIndex, angleIndex).Outcome;
+    return outcome == TKeyOutcome::Missing || outcome == TKeyOutcome::Invalid;
 }
 
-// Whether any of the angle's keys stands in the file, whatever its value. A file the check cannot
+// Whether any key the pair takes its colour from at the angle is missing or invalid.
+bool AnyKeyMissing(const TMeasurementCheck& check, int pairIndex, int angleIndex)
+{
+    return std::ranges::any_of(Channels, [&](TChannel channel) { return Lacking(check, channel, PairNominalIndex(pairIndex, channel), angleIndex); });
+}
+
+// Whether any of the angle's keys stands in the file, whatever its value. A file that cannot be
 // read holds none.
 bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
 {
-    if (check.Keys.empty()) return false;
     return std::ranges::any_of(Channels, [&](TChannel channel) {
         for (int nominal = 0; nominal < static_cast<int>(NominalLevels.size()); ++nominal)
             if (check.Key(channel, nominal, angleIndex).Outcome != TKeyOutcome::Missing) return true;
@@ -32,15 +33,11 @@ bool AngleHasAKey(const TMeasurementCheck& check, int angleIndex)
 
 // The white at the angle: each channel's level for 255. None where any of them is missing or
 // invalid.
-std::optional<TColor> WhiteAt(const TMeasurementCheck& check, const TGradationLevels& levels, int angleIndex)
+std::optional<TColor> WhiteAt(const TMeasurementCheck& check, int angleIndex)
 {
-    if (check.Keys.empty()) return std::nullopt;
     const int white = NominalLevelIndex(255).value();
-    const bool lacking = std::ranges::any_of(Channels, [&](TChannel channel) {
-        const TKeyOutcome outcome = check.Key(channel, white, angleIndex).Outcome;
-        return outcome == TKeyOutcome::Missing || outcome == TKeyOutcome::Invalid;
-    });
-    if (lacking) return std::nullopt;
+    if (std::ranges::any_of(Channels, [&](TChannel channel) { return Lacking(check, channel, white, angleIndex); })) return std::nullopt;
+    const TGradationLevels& levels = check.Levels[static_cast<std::size_t>(angleIndex)];
     return RGB(LevelOf(levels, TChannel::R, white), LevelOf(levels, TChannel::G, white), LevelOf(levels, TChannel::B, white));
 }
 
@@ -56,12 +53,14 @@ TLab RelativeLab(const TSrgbColorimetry& colorimetry, TColor color, double white
 
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry)
 {
-    std::vector<TGradationLevels> levels;
-    for (int angle = 0; angle < AngleCount; ++angle) levels.push_back(ReadGradationLevels(path, AngleSuffix(angle)));
-    const TMeasurementCheck check = CheckMeasurementFile(path).Check;
+    return MeasureColorShifts(CheckKeys(path), colorimetry);
+}
+
+std::vector<TColorShift> MeasureColorShifts(const TMeasurementCheck& check, const TSrgbColorimetry& colorimetry)
+{
     std::vector<std::optional<double>> whiteLuminance;
     for (int angle = 0; angle < AngleCount; ++angle) {
-        const auto white = WhiteAt(check, levels[static_cast<std::size_t>(angle)], angle);
+        const auto white = WhiteAt(check, angle);
         whiteLuminance.push_back(white ? std::optional(colorimetry.Xyz(*white).Y) : std::nullopt);
     }
     const std::optional<double>& whiteStraightOn = whiteLuminance.front();
@@ -74,7 +73,7 @@ std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgb
             shift.PairIndex = pair;
             shift.AngleIndex = angle;
             shift.Nominal = ColorPairs[static_cast<std::size_t>(pair)].Nominal;
-            shift.Measured = MeasuredColor(pair, levels[static_cast<std::size_t>(angle)]);
+            shift.Measured = MeasuredColor(pair, check.Levels[static_cast<std::size_t>(angle)]);
             shift.Missing = AnyKeyMissing(check, pair, angle);
             shift.AngleUnmeasured = !AngleHasAKey(check, angle);
             const std::optional<double>& white = whiteLuminance[static_cast<std::size_t>(angle)];

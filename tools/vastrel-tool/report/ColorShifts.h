@@ -1,6 +1,7 @@
 // Every colour the picture can show, next to its nominal colour, and how far apart they lie.
 #pragma once
 
+#include "tools/vastrel-tool/check/MeasurementCheck.h"
 #include "tools/vastrel-tool/report/ColorDifference.h"
 #include "vcl/Types.h"
 
@@ -38,6 +39,8 @@ struct TColorShift {
 // any of its nine keys ([R], [G] and [B] at 50, 150 and 255) stands in the section the program
 // reads, whatever its value; one that is there but invalid leaves its colours Missing all the same.
 std::vector<TColorShift> MeasureColorShifts(const std::string& path, const TSrgbColorimetry& colorimetry);
+// The same from what a check of the file (CheckMeasurementFile or CheckKeys) read, without reading it again.
+std::vector<TColorShift> MeasureColorShifts(const TMeasurementCheck& check, const TSrgbColorimetry& colorimetry);
 
 // The angles, as indices into AngleDegrees in their order, at which some of the shifts was measured.
 std::vector<int> MeasuredAngles(const std::vector<TColorShift>& shifts);

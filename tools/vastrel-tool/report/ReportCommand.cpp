@@ -145,7 +145,7 @@ int RunReport(const std::vector<std::string>& arguments)
     for (const std::string& path : paths) {
         const TCheckResult check = CheckMeasurementFile(path);
         if (check.Status.Code != TIniFileStatus::TCode::Read) return FileError(command, path, DescribeFailure(check.Status));
-        report.Files.push_back({path, MeasureColorShifts(path, colorimetry)});
+        report.Files.push_back({path, MeasureColorShifts(check.Check, colorimetry)});
         if (!check.Check.Clean())
             PrintMessage(command, path + ": some values are missing, invalid, wrapped or ignored; 'vastrel-tool check' lists them");
         const std::vector<TColorShift>& shifts = report.Files.back().Shifts;
