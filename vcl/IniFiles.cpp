@@ -75,11 +75,12 @@ private:
     std::size_t count_ = 0;
 };
 
-// The listing: every section line and key line, marked where a lookup would stop on it. One line is
-// kept and filled anew for each, so that its texts reuse their storage.
+// The listing: every section line and key line, marked where a lookup would stop on it, until the
+// visitor asks to stop. One line is kept and filled anew for each, so that its texts reuse their
+// storage.
 class LineLister {
 public:
-    explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
+    explicit LineLister(const std::function<bool(const TIniLine&)>& visit) : visit_(visit) {}
 
     bool SectionStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Section, lineNumber); }
     bool SectionNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
@@ -89,7 +90,7 @@ public:
         inCountingSection_ = !line_.NameCut && sectionsSeen_.FirstSeen(line_.Name);
         keysSeen_.Clear();
         line_.Counts = inCountingSection_;
-        visit_(line_);
+        Visit();
     }
 
     bool KeyStart(std::uint64_t lineNumber, std::string_view) { return Begin(TIniLine::TKind::Key, lineNumber); }
@@ -99,7 +100,7 @@ public:
         TakeName();
         line_.HasEquals = hasEquals;
         if (!hasEquals) EmitKey();
-        return hasEquals;
+        return hasEquals && !done_;
     }
     void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
     void ValueEnd()
@@ -108,7 +109,7 @@ public:
         EmitKey();
     }
 
-    bool Done() const { return false; }
+    bool Done() const { return done_; }
     static constexpr bool NumbersLines = true;
 
 private:
@@ -138,10 +139,12 @@ private:
     void EmitKey()
     {
         line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.FirstSeen(line_.Name);
-        visit_(line_);
+        Visit();
     }
+    void Visit() { done_ = !visit_(line_); }
 
-    const std::function<void(const TIniLine&)>& visit_;
+    const std::function<bool(const TIniLine&)>& visit_;
+    bool done_ = false;
     TIniLine line_;
     TrimmedText name_;
     TrimmedText value_;
@@ -169,6 +172,14 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
 }
 
 TIniFileStatus TIniFile::ReadLines(const std::function<void(const TIniLine&)>& visit) const
+{
+    return ReadLinesWhile([&visit](const TIniLine& line) {
+        visit(line);
+        return true;
+    });
+}
+
+TIniFileStatus TIniFile::ReadLinesWhile(const std::function<bool(const TIniLine&)>& visit) const
 {
     LineLister lister(visit);
     return ScanFile(fileName_, lister);
