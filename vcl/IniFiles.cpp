@@ -8,6 +8,7 @@
 #include "vcl/SysUtils.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
                 ++count_;
                 return true;
             }
-            if (slot.hash == hash && slot.length == name.size() && SameFolded(std::string_view(bytes_).substr(slot.offset, slot.length), name))
+            if (slot.hash == hash && slot.length == name.size() && Same(std::string_view(bytes_).substr(slot.offset, slot.length), name))
                 return false;
         }
     }
@@ -56,6 +57,14 @@ private:
         std::size_t offset = 0; // in bytes_
         std::size_t length = Free;
     };
+
+    // Names seen again are mostly spelt as before, long ones such as comments as well: the C
+    // library compares those many bytes at a time, and letter case is looked at only where they
+    // differ.
+    static bool Same(std::string_view seen, std::string_view name)
+    {
+        return std::memcmp(seen.data(), name.data(), name.size()) == 0 || SameFolded(seen, name);
+    }
 
     // Twice the slots (at most half of them taken), each name placed again by its hash.
     void Grow()
