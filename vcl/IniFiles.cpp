@@ -26,11 +26,11 @@ public:
     bool FirstSeen(std::string_view name)
     {
         if (2 * (count_ + 1) > slots_.size()) Grow();
-        const std::uint64_t hash = FoldedNameHash(name);
+        const auto hash = static_cast<std::uint32_t>(FoldedNameHash(name));
         for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[i];
             if (slot.length == Free) {
-                slot = Slot{hash, bytes_.size(), name.size()};
+                slot = Slot{bytes_.size(), hash, static_cast<std::uint32_t>(name.size())};
                 bytes_.append(name);
                 ++count_;
                 return true;
@@ -50,12 +50,14 @@ public:
     }
 
 private:
-    static constexpr std::size_t Free = std::numeric_limits<std::size_t>::max(); // as a slot's length
+    static constexpr std::uint32_t Free = std::numeric_limits<std::uint32_t>::max(); // as a slot's length
     static constexpr std::size_t FirstSize = 16; // slots, a power of two
+    // Sixteen bytes, so that a large section's table stays in as few cache lines as may be: its
+    // slots are probed at random, one for nearly every line. A name holds at most MaxValueLength bytes.
     struct Slot {
-        std::uint64_t hash = 0;
         std::size_t offset = 0; // in bytes_
-        std::size_t length = Free;
+        std::uint32_t hash = 0; // the low half of the name's hash
+        std::uint32_t length = Free;
     };
 
     // Names seen again are mostly spelt as before, long ones such as comments as well: the C
