@@ -5,7 +5,6 @@
 #include "vcl/Paths.h"
 #include "vcl/SysUtils.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <memory_resource>
@@ -106,14 +105,6 @@ std::optional<TGradationKeyNumbers> ParseGradationKey(std::string_view name)
 
 std::optional<TKeyPlace> KeyPlaceOf(std::string_view name)
 {
-    // A name longer than every key is none, and files hold many long names: they are told at once.
-    static const std::size_t longestKey = [] {
-        std::size_t longest = 0;
-        for (const int nominal : NominalLevels)
-            for (int angle = 0; angle < AngleCount; ++angle) longest = std::max(longest, GradationKey(nominal, AngleSuffix(angle)).size());
-        return longest;
-    }();
-    if (name.size() > longestKey) return std::nullopt;
     const auto numbers = ParseGradationKey(name);
     if (!numbers) return std::nullopt;
     const auto nominal = NominalLevelIndex(numbers->NominalLevel);
