@@ -8,6 +8,7 @@
 #include "vcl/SysUtils.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -25,16 +26,16 @@ public:
     bool FirstSeen(std::string_view name)
     {
         if (2 * (count_ + 1) > slots_.size()) Grow();
-        const std::uint64_t hash = FoldedNameHash(name);
+        const auto hash = static_cast<std::uint32_t>(FoldedNameHash(name));
         for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[i];
             if (slot.length == Free) {
-                slot = Slot{hash, bytes_.size(), name.size()};
+                slot = Slot{bytes_.size(), hash, static_cast<std::uint32_t>(name.size())};
                 bytes_.append(name);
                 ++count_;
                 return true;
             }
-            if (slot.hash == hash && slot.length == name.size() && SameFolded(std::string_view(bytes_).substr(slot.offset, slot.length), name))
+            if (slot.hash == hash && slot.length == name.size() && Same(std::string_view(bytes_).substr(slot.offset, slot.length), name))
                 return false;
         }
     }
@@ -49,13 +50,23 @@ public:
     }
 
 private:
-    static constexpr std::size_t Free = std::numeric_limits<std::size_t>::max(); // as a slot's length
+    static constexpr std::uint32_t Free = std::numeric_limits<std::uint32_t>::max(); // as a slot's length
     static constexpr std::size_t FirstSize = 16; // slots, a power of two
+    // Sixteen bytes, so that a large section's table stays in as few cache lines as may be: its
+    // slots are probed at random, one for nearly every line. A name holds at most MaxValueLength bytes.
     struct Slot {
-        std::uint64_t hash = 0;
         std::size_t offset = 0; // in bytes_
-        std::size_t length = Free;
+        std::uint32_t hash = 0; // the low half of the name's hash
+        std::uint32_t length = Free;
     };
+
+    // Names seen again are mostly spelt as before, long ones such as comments as well: the C
+    // library compares those many bytes at a time, and letter case is looked at only where they
+    // differ.
+    static bool Same(std::string_view seen, std::string_view name)
+    {
+        return std::memcmp(seen.data(), name.data(), name.size()) == 0 || SameFolded(seen, name);
+    }
 
     // Twice the slots (at most half of them taken), each name placed again by its hash.
     void Grow()
@@ -75,11 +86,12 @@ private:
     std::size_t count_ = 0;
 };
 
-// The listing: every section line and key line, marked where a lookup would stop on it. One line is
-// kept and filled anew for each, so that its texts reuse their storage.
+// The listing: every section line and key line, marked where a lookup would stop on it, until the
+// visitor asks to stop. One line is kept and filled anew for each, so that its texts reuse their
+// storage.
 class LineLister {
 public:
-    explicit LineLister(const std::function<void(const TIniLine&)>& visit) : visit_(visit) {}
+    explicit LineLister(const std::function<bool(const TIniLine&)>& visit) : visit_(visit) {}
 
     bool SectionStart(std::uint64_t lineNumber) { return Begin(TIniLine::TKind::Section, lineNumber); }
     bool SectionNamePart(const char* begin, const char* end, bool) { return FeedName(begin, end); }
@@ -89,7 +101,7 @@ public:
         inCountingSection_ = !line_.NameCut && sectionsSeen_.FirstSeen(line_.Name);
         keysSeen_.Clear();
         line_.Counts = inCountingSection_;
-        visit_(line_);
+        Visit();
     }
 
     bool KeyStart(std::uint64_t lineNumber, std::string_view) { return Begin(TIniLine::TKind::Key, lineNumber); }
@@ -99,7 +111,7 @@ public:
         TakeName();
         line_.HasEquals = hasEquals;
         if (!hasEquals) EmitKey();
-        return hasEquals;
+        return hasEquals && !done_;
     }
     void ValuePart(const char* begin, const char* end) { value_.Feed(begin, end); }
     void ValueEnd()
@@ -108,7 +120,7 @@ public:
         EmitKey();
     }
 
-    bool Done() const { return false; }
+    bool Done() const { return done_; }
     static constexpr bool NumbersLines = true;
 
 private:
@@ -138,10 +150,12 @@ private:
     void EmitKey()
     {
         line_.Counts = inCountingSection_ && !line_.NameCut && keysSeen_.FirstSeen(line_.Name);
-        visit_(line_);
+        Visit();
     }
+    void Visit() { done_ = !visit_(line_); }
 
-    const std::function<void(const TIniLine&)>& visit_;
+    const std::function<bool(const TIniLine&)>& visit_;
+    bool done_ = false;
     TIniLine line_;
     TrimmedText name_;
     TrimmedText value_;
@@ -169,6 +183,14 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
 }
 
 TIniFileStatus TIniFile::ReadLines(const std::function<void(const TIniLine&)>& visit) const
+{
+    return ReadLinesWhile([&visit](const TIniLine& line) {
+        visit(line);
+        return true;
+    });
+}
+
+TIniFileStatus TIniFile::ReadLinesWhile(const std::function<bool(const TIniLine&)>& visit) const
 {
     LineLister lister(visit);
     return ScanFile(fileName_, lister);

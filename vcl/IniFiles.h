@@ -27,7 +27,8 @@
 // each had been read alone at the same moment; the pass ends once every value is found.
 //
 // ReadLines hands every section line and key line to a visitor, split by the same code as the
-// lookups, for tools that explain a file; the program itself only looks values up.
+// lookups, for tools that explain a file; the program itself only looks values up. ReadLinesWhile
+// does the same until the visitor asks to stop.
 //
 // Making a reader does not touch the file. Every read opens the file anew, streams it and closes it,
 // and keeps nothing of it for the next read; the file is never written, created or locked. Only
@@ -91,6 +92,10 @@ public:
     // Every section line and key line, in file order. Lines holding only blanks, and lines whose
     // first non-blank character is a NUL byte, are neither.
     TIniFileStatus ReadLines(const std::function<void(const TIniLine&)>& visit) const;
+
+    // The same, up to the first line for which the visitor says false: the rest of the file is not
+    // read, nor could a failure to read it be seen.
+    TIniFileStatus ReadLinesWhile(const std::function<bool(const TIniLine&)>& visit) const;
 
 private:
     std::string fileName_;

@@ -101,6 +101,23 @@ TEST(IniFileReadLines, NamesLongerThanAValueAreCutAndNeverCount)
     EXPECT_EQ(lines[1].Value, "5");
 }
 
+TEST(IniFileReadLines, StopsAtTheLineTheVisitorSaysFalseTo)
+{
+    const TempDir dir;
+    const std::string path = dir.Write("stop.ini", "[R]\na=1\nb\n[G]\na=2\n");
+    for (const std::uint64_t last : {1u, 2u, 3u, 4u, 5u}) {
+        std::vector<std::uint64_t> numbers;
+        const TIniFileStatus status = TIniFile(path).ReadLinesWhile([&](const TIniLine& line) {
+            numbers.push_back(line.Number);
+            return line.Number != last;
+        });
+        EXPECT_EQ(status.Code, TIniFileStatus::TCode::Read);
+        std::vector<std::uint64_t> expected;
+        for (std::uint64_t number = 1; number <= last; ++number) expected.push_back(number);
+        EXPECT_EQ(numbers, expected) << "stopping at line " << last;
+    }
+}
+
 TEST(IniFileReadLines, TellsWhyAFileCannotBeRead)
 {
     const TempDir dir;

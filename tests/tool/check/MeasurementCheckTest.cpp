@@ -189,6 +189,53 @@ TEST(CheckKeys, AFileThatCannotBeReadHasEveryKeyMissing)
     EXPECT_TRUE(check.Unread.empty());
 }
 
+// Whether a file is clean, and every key's outcome and level, as the whole check finds them; the
+// listing holds no more than the first line that spoils the file.
+TEST(CheckWhetherClean, AgreesWithTheWholeCheckAndStopsAtTheFirstFault)
+{
+    const TempDir dir;
+    std::string clean;
+    for (const char* section : {"R", "G", "B"}) {
+        clean += std::string("[") + section + "]\n; a comment\n";
+        for (const int nominal : NominalLevels)
+            for (int angle = 0; angle < AngleCount; ++angle) clean += GradationKey(nominal, AngleSuffix(angle)) + "=" + std::to_string(nominal) + "\n";
+    }
+    struct Row {
+        std::string path;
+        std::size_t unread;  // lines CheckWhetherClean lists as never read
+        std::size_t ignored; // and repeats of keys
+    };
+    const std::vector<Row> rows = {
+        {DataDir + "/samples/va.ini", 0, 0},
+        {dir.Write("clean.ini", clean), 0, 0},
+        {ToolFixtures + "/every_problem.ini", 1, 0},
+        {dir.Write("repeat.ini", clean + "[B]\n"), 1, 0},
+        {dir.Write("unknown_last.ini", clean + "slip=1\nslip2=2\n"), 1, 0},
+        {dir.Write("repeated_key.ini", "[R]\n50_gradation_0_degree=1\n50_gradation_0_degree=2\nunknown=3\n"), 0, 1},
+        {dir.Path("missing.ini"), 0, 0},
+    };
+    for (const Row& row : rows) {
+        const TCheckResult whole = CheckMeasurementFile(row.path);
+        const TCheckResult until = CheckWhetherClean(row.path);
+        EXPECT_EQ(until.Status.Code, whole.Status.Code) << row.path;
+        EXPECT_EQ(until.Check.Clean(), whole.Check.Clean()) << row.path;
+        ASSERT_EQ(until.Check.Keys.size(), whole.Check.Keys.size()) << row.path;
+        for (std::size_t i = 0; i < whole.Check.Keys.size(); ++i) {
+            EXPECT_EQ(until.Check.Keys[i].Outcome, whole.Check.Keys[i].Outcome) << row.path << " " << whole.Check.Keys[i].Key;
+            EXPECT_EQ(until.Check.Keys[i].Level, whole.Check.Keys[i].Level) << row.path << " " << whole.Check.Keys[i].Key;
+        }
+        EXPECT_EQ(until.Check.Levels, whole.Check.Levels) << row.path;
+        EXPECT_EQ(until.Check.Unread.size(), row.unread) << row.path;
+        std::size_t ignored = 0;
+        for (const TKeyCheck& key : until.Check.Keys) ignored += key.IgnoredLines.size();
+        EXPECT_EQ(ignored, row.ignored) << row.path;
+        if (row.unread > 0) {
+            EXPECT_EQ(until.Check.Unread.front().Line, whole.Check.Unread.front().Line) << row.path;
+            EXPECT_TRUE(until.Check.Unread.front().Hint.empty()) << row.path;
+        }
+    }
+}
+
 TEST(CheckMeasurementFile, AFileThatCannotBeReadGivesItsReasonAndNoKeys)
 {
     const TempDir dir;

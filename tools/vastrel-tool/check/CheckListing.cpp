@@ -4,12 +4,16 @@
 #include "tools/vastrel-tool/cli/Wording.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t TextColumnLimit = 16;
+constexpr std::size_t ListingBlockBytes = 64 * 1024;
 
 std::string DescribeCharacter(char c)
 {
@@ -24,10 +28,24 @@ std::string DescribeCharacter(char c)
     return std::string("'") + c + "'";
 }
 
+// Appends the number in decimal, followed by blanks up to the width.
+void AppendNumber(std::string& text, std::uint64_t number, std::size_t width = 0)
+{
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    text.append(digits, length);
+    if (length < width) text.append(width - length, ' ');
+}
+
+// A key may be repeated on thousands of lines.
 std::string LineList(const std::vector<std::uint64_t>& lines)
 {
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? ", " : "") + std::to_string(lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += ", ";
+        AppendNumber(text, lines[i]);
+    }
     return text;
 }
 
@@ -202,12 +220,21 @@ void WriteCheckListing(std::ostream& out, const std::string& path, const TMeasur
 
     if (!check.Unread.empty()) {
         out << "\n" << style.Strong("Lines the program never reads:") << "\n";
-        std::string description;
+        // A file may hold hundreds of thousands of such lines: they are written a block at a time,
+        // not piece by piece.
+        std::string lines, description;
         for (const TUnreadLine& line : check.Unread) {
             description.clear();
             AppendUnreadDescription(description, line);
-            out << "  line " << Padded(std::to_string(line.Line), 4) << "  " << style.Warning(description) << "\n";
+            lines += "  line ";
+            AppendNumber(lines, line.Line, 4);
+            lines.append("  ").append(style.Warning(description)) += '\n';
+            if (lines.size() >= ListingBlockBytes) {
+                out << lines;
+                lines.clear();
+            }
         }
+        out << lines;
     }
     out << "\n";
     WriteSummary(out, check, style);

@@ -68,15 +68,22 @@ TKeyOutcome OutcomeOf(const TKeyCheck& key)
     return TKeyOutcome::AsWritten;
 }
 
+// What the listing of a check holds: every line never read, with its hint; or only whether the
+// file is clean, up to the first line that shows it is not.
+enum class TListing { Whole, UntilUnclean };
+
 // Where each known key stands and which lines are never read, from the file's listing.
 class LinePlacer {
 public:
-    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames) : check_(check), keyNames_(keyNames) {}
+    LinePlacer(TMeasurementCheck& check, const std::vector<std::string>& keyNames, TListing listing)
+        : check_(check), keyNames_(keyNames), listing_(listing) {}
 
-    void Place(const TIniLine& line)
+    // Whether the lines after this one are wanted.
+    bool Place(const TIniLine& line)
     {
         if (line.Kind == TIniLine::TKind::Section) PlaceSection(line);
         else PlaceKey(line);
+        return listing_ == TListing::Whole || clean_;
     }
 
 private:
@@ -85,7 +92,8 @@ private:
         section_ = line;
         channel_ = ChannelOf(line);
         if (!channel_) {
-            Unread(line, TUnreadKind::UnknownSection).Hint = UnknownSectionHint(line);
+            TUnreadLine& unread = Unread(line, TUnreadKind::UnknownSection);
+            if (listing_ == TListing::Whole) unread.Hint = UnknownSectionHint(line);
         } else if (!line.Counts) {
             Unread(line, TUnreadKind::RepeatedSection).FirstLine = firstLines_[static_cast<std::size_t>(*channel_)];
         } else {
@@ -106,7 +114,7 @@ private:
             if (!section_->Counts) return; // so is a repeated section
             TUnreadLine& unread = Unread(line, TUnreadKind::UnknownKey);
             unread.Section = section_->Name;
-            unread.Hint = line.NameCut ? std::string() : HintOfUnknownKey(line.Name);
+            if (listing_ == TListing::Whole && !line.NameCut) unread.Hint = HintOfUnknownKey(line.Name);
             return;
         }
         TKeyCheck& key = check_.Key(*channel_, known->NominalIndex, known->AngleIndex);
@@ -115,6 +123,7 @@ private:
             key.LineHasEquals = line.HasEquals;
         } else {
             key.IgnoredLines.push_back(line.Number);
+            clean_ = false;
         }
     }
 
@@ -131,6 +140,7 @@ private:
 
     TUnreadLine& Unread(const TIniLine& line, TUnreadKind kind)
     {
+        clean_ = false;
         TUnreadLine& unread = check_.Unread.emplace_back();
         unread.Line = line.Number;
         unread.Kind = kind;
@@ -141,6 +151,8 @@ private:
 
     TMeasurementCheck& check_;
     const std::vector<std::string>& keyNames_;
+    TListing listing_;
+    bool clean_ = true; // no line so far is never read, none a repeat of a key
     std::optional<TIniLine> section_;
     std::optional<TChannel> channel_;
     std::array<std::uint64_t, Channels.size()> firstLines_{};
@@ -179,6 +191,23 @@ void ReadKeysAsTheProgramDoes(const std::string& path, TMeasurementCheck& check)
     }
 }
 
+TCheckResult CheckFile(const std::string& path, TListing listing)
+{
+    TCheckResult result;
+    TMeasurementCheck& check = result.Check;
+    const std::vector<std::string> keyNames = KeyNames();
+    check.Keys = UnreadKeys(keyNames);
+
+    LinePlacer placer(check, keyNames, listing);
+    result.Status = TIniFile(path).ReadLinesWhile([&](const TIniLine& line) { return placer.Place(line); });
+    if (result.Status.Code != TIniFileStatus::TCode::Read) {
+        check = {};
+        return result;
+    }
+    ReadKeysAsTheProgramDoes(path, check);
+    return result;
+}
+
 } // namespace
 
 bool TMeasurementCheck::Clean() const
@@ -200,19 +229,12 @@ const TKeyCheck& TMeasurementCheck::Key(TChannel channel, int nominalIndex, int 
 
 TCheckResult CheckMeasurementFile(const std::string& path)
 {
-    TCheckResult result;
-    TMeasurementCheck& check = result.Check;
-    const std::vector<std::string> keyNames = KeyNames();
-    check.Keys = UnreadKeys(keyNames);
+    return CheckFile(path, TListing::Whole);
+}
 
-    LinePlacer placer(check, keyNames);
-    result.Status = TIniFile(path).ReadLines([&](const TIniLine& line) { placer.Place(line); });
-    if (result.Status.Code != TIniFileStatus::TCode::Read) {
-        check = {};
-        return result;
-    }
-    ReadKeysAsTheProgramDoes(path, check);
-    return result;
+TCheckResult CheckWhetherClean(const std::string& path)
+{
+    return CheckFile(path, TListing::UntilUnclean);
 }
 
 TMeasurementCheck CheckKeys(const std::string& path)

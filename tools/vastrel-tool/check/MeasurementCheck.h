@@ -73,6 +73,12 @@ struct TCheckResult {
 };
 TCheckResult CheckMeasurementFile(const std::string& path);
 
+// The same for what needs the keys and whether the file is Clean, not the lines: the listing stops
+// at the first line that shows the file is not clean (a line never read or a repeat of a key),
+// which is then the only one Unread or IgnoredLines holds, without a hint; no key after it knows
+// its line.
+TCheckResult CheckWhetherClean(const std::string& path);
+
 // The keys alone, as CheckMeasurementFile finds their texts, levels and outcomes, without the
 // listing of the file's lines: no key knows its line or its repeats, and nothing is unread. A file
 // that cannot be read leaves every key missing. For what needs the outcomes and not the lines.

@@ -143,7 +143,8 @@ int RunReport(const std::vector<std::string>& arguments)
     TReport report{.Files = {}, .Limits = {*maxDe00, *maxDuv, *maxLoss}};
     bool clean = true;
     for (const std::string& path : paths) {
-        const TCheckResult check = CheckMeasurementFile(path);
+        // The report says whether the file is clean, not where it is not: that is check's listing.
+        const TCheckResult check = CheckWhetherClean(path);
         if (check.Status.Code != TIniFileStatus::TCode::Read) return FileError(command, path, DescribeFailure(check.Status));
         report.Files.push_back({path, MeasureColorShifts(check.Check, colorimetry)});
         if (!check.Check.Clean())
