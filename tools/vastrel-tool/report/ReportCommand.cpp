@@ -91,7 +91,8 @@ int RunReport(const std::vector<std::string>& arguments)
         "through the origin of log((Y(L) - Y0) / (Y(255) - Y0)) against log(L / 255) over the levels\n"
         "from " + Printed("%.0f", GammaFitFrom * 100) + " % to " + Printed("%.0f", GammaFitTo * 100) +
         " % of 255. What was not measured reads —. The figures follow the table (after a\n"
-        "blank line, as CSV with --csv), or stand alone without a measurement file.\n"
+        "blank line, as CSV with --csv), or stand alone without a measurement file; the page shows\n"
+        "them in a section of their own, with a diagram of the u'v' measured.\n"
         "\n"
         "The table, or what --csv and --summary choose, goes to standard output; --png - or --html -\n"
         "sends the picture or the page there in its place.\n"
