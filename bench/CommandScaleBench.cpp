@@ -4,6 +4,7 @@
 // the bytes alone. Each iteration runs the command's own entry point with its output discarded.
 // Then the peak resident memory of the built vastrel-tool running each command on each file,
 // above its peak on the sample, against the file's size.
+#include "ExecutableFolder.h"
 #include "FileRead.h"
 #include "RatioReport.h"
 #include "UntidyMeasurementFile.h"
@@ -93,15 +94,6 @@ void ReportSummary(benchmark::State& state)
     Measured(state);
 }
 
-std::string Folder()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "./";
-    const std::string exe(path, static_cast<std::size_t>(length));
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
 // The peak resident memory of one run of the built tool, its output discarded; none if it could
 // not run or failed (exit status 2).
 std::optional<double> PeakResidentBytes(std::vector<std::string> arguments)
@@ -110,7 +102,7 @@ std::optional<double> PeakResidentBytes(std::vector<std::string> arguments)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    arguments.insert(arguments.begin(), Folder() + "vastrel-tool");
+    arguments.insert(arguments.begin(), ExecutableFolder() + "vastrel-tool");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

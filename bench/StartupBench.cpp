@@ -6,6 +6,8 @@
 // Prints the medians and their ratios.
 //
 // Usage: startup_bench [runs]   (default 21 runs of each, after one unmeasured run of each)
+#include "ExecutableFolder.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -28,15 +30,6 @@ struct TStart {
     double CpuMilliseconds;
     long PeakKilobytes;
 };
-
-std::string Folder()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "./";
-    const std::string exe(path, static_cast<std::size_t>(length));
-    return exe.substr(0, exe.rfind('/') + 1);
-}
 
 double Milliseconds(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
 
@@ -111,7 +104,7 @@ void PrintComparison(const char* what, const char* unit, double program, const c
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const std::string folder = Folder();
+    const std::string folder = ExecutableFolder();
     const TProgram programs[] = {{folder + "vastrel", ""}, {folder + "bare_window", ""}, {folder + "bare_window", "--text"}};
     constexpr int ProgramCount = 3;
 
