@@ -1,6 +1,5 @@
 #include "tools/vastrel-tool/target/MeasuringTarget.h"
 
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -31,20 +30,25 @@ std::string TargetLevelsText()
 
 std::string MixedPatchesText() { return "white and mid grey (" + std::to_string(MidGreyLevel) + ")"; }
 
-std::string MeasuringTargetText()
+std::vector<TTargetPatch> MeasuringTargetPatches()
 {
-    std::vector<std::array<int, 3>> patches{{0, 0, 0}};
+    std::vector<TTargetPatch> patches{{0, 0, 0}};
     for (int channel = 0; channel < 3; ++channel) {
         for (const int level : TargetLevels()) {
             if (level == 0) continue;
-            std::array<int, 3> patch{};
+            TTargetPatch patch{};
             patch[static_cast<std::size_t>(channel)] = level;
             patches.push_back(patch);
         }
     }
     // After the patches fill reads, so that every earlier patch keeps its number.
     for (const int level : {White, MidGreyLevel}) patches.push_back({level, level, level});
+    return patches;
+}
 
+std::string MeasuringTargetText()
+{
+    const std::vector<TTargetPatch> patches = MeasuringTargetPatches();
     // dispread asks for the identifier CTI1, COLOR_REP "RGB" and the fields SAMPLE_ID, RGB_R,
     // RGB_G and RGB_B; it adds a white patch of its own to normalise its readings.
     std::string text =

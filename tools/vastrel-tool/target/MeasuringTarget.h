@@ -3,6 +3,7 @@
 // dispread shows patch by patch and measures.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline constexpr int MidGreyLevel = 128;
 // The patches after the channels alone, as the help names them: "white and mid grey (128)".
 std::string MixedPatchesText();
 
-// The .ti1 text: black once, then each channel alone at every other target level, then white
-// and the mid grey, all three channels at once; device values on ArgyllCMS's scale of 0 to 100.
+// A patch's levels of red, green and blue, 0 to 255.
+using TTargetPatch = std::array<int, 3>;
+
+// Black once, then each channel alone at every other target level, then white and the mid grey,
+// all three channels at once: the patches in the order they are shown and read.
+std::vector<TTargetPatch> MeasuringTargetPatches();
+
+// The .ti1 text: the patches as device values on ArgyllCMS's scale of 0 to 100.
 std::string MeasuringTargetText();
