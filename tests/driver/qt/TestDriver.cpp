@@ -27,6 +27,14 @@ QAbstractButton* Item(const TRadioGroup& group, int index)
     return buttons ? buttons->button(index) : nullptr;
 }
 
+// The font a control's text is shown in: its widget's, or for a graphic control the one its
+// window paints it in.
+QFont ShownQtFont(const TControl& control)
+{
+    const QWidget* widget = QtWidget(control);
+    return widget ? widget->font() : QtFont(control.Font());
+}
+
 Qt::Key ToQtKey(TKey key)
 {
     if (key == vkDown) return Qt::Key_Down;
@@ -129,7 +137,7 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 
 TRect ShownBounds(const TControl& control)
 {
-    const QRect r = QtWidget(control)->geometry();
+    const QRect r = dynamic_cast<TQtControl&>(control.Peer()).Place();
     return Bounds(r.x(), r.y(), r.width(), r.height());
 }
 
@@ -142,14 +150,15 @@ TRect ShownItemBounds(const TRadioGroup& group, int index)
 
 TBitmap Snapshot(const TControl& control)
 {
-    QWidget* widget = QtWidget(control);
-    if (dynamic_cast<const TForm*>(&control)) widget = static_cast<QMainWindow*>(widget)->centralWidget();
-    return QtBitmap(widget->grab().toImage());
+    if (dynamic_cast<const TForm*>(&control))
+        return QtBitmap(static_cast<QMainWindow*>(QtWidget(control))->centralWidget()->grab().toImage());
+    return QtBitmap(QtGrab(control).toImage());
 }
 
 bool TakesFocus(const TControl& control)
 {
-    return QtWidget(control)->focusPolicy() & Qt::TabFocus;
+    const QWidget* widget = QtWidget(control);
+    return widget && widget->focusPolicy() & Qt::TabFocus;
 }
 
 std::string ShownCaption(const TForm& form)
@@ -198,7 +207,7 @@ TShownFrame ShownFrame(const TForm& form)
 
 TShownFont ShownFont(const TControl& control)
 {
-    const QFont font = QtWidget(control)->font();
+    const QFont font = ShownQtFont(control);
     return {
         .Name = font.family().toStdString(),
         .PixelHeight = font.pixelSize(),
@@ -211,7 +220,7 @@ TShownFont ShownFont(const TControl& control)
 
 int TextWidth(const TControl& control, const std::string& text)
 {
-    return TextWidth(QtWidget(control)->font(), QString::fromStdString(text));
+    return TextWidth(ShownQtFont(control), QString::fromStdString(text));
 }
 
 TBitmap ReadPictureFile(const std::string& path)

@@ -97,9 +97,19 @@ void PaintPending(HWND window)
     GdiFlush();
 }
 
+// The font the control's window answers WM_GETFONT with; a graphic control's, the one its
+// window paints it in.
 HFONT ShownFontHandle(const TControl& control)
 {
+    if (!control.Windowed()) return dynamic_cast<TWin32Control&>(control.Peer()).ShownFont();
     return reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
+}
+
+// The window the control is shown in: its own, or the one that paints a graphic control.
+HWND ShowingWindow(const TControl& control)
+{
+    const TWin32Control* host = Win32Host(control);
+    return host ? host->Handle() : nullptr;
 }
 
 std::function<void()> duringModal;
@@ -239,6 +249,8 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 
 TRect ShownBounds(const TControl& control)
 {
+    // A graphic control lies within its parent's scaled place as a child window would.
+    if (!control.Windowed()) return ToTRect(ScaledRect(control.BoundsRect(), dynamic_cast<TWin32Control&>(control.Peer()).Scale()));
     return ToTRect(WindowRectIn(Win32Handle(control), control.Parent() ? Win32Handle(*control.Parent()) : HWND_DESKTOP));
 }
 
@@ -249,14 +261,15 @@ TRect ShownItemBounds(const TRadioGroup& group, int index)
 
 TBitmap Snapshot(const TControl& control)
 {
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HWND root = GetAncestor(window, GA_ROOT);
     PaintPending(root);
     // The control's whole window, or a form's client area below the menu bar, in the coordinates
     // of the top-level window's own drawing surface, frame included.
     RECT area;
-    if (dynamic_cast<const TForm*>(&control)) {
-        GetClientRect(window, &area);
+    if (dynamic_cast<const TForm*>(&control) || !control.Windowed()) {
+        if (control.Windowed()) GetClientRect(window, &area);
+        else area = Win32PlaceInWindow(control);
         MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
     } else {
         GetWindowRect(window, &area);
@@ -280,7 +293,7 @@ TBitmap Snapshot(const TControl& control)
 
 bool TakesFocus(const TControl& control)
 {
-    return GetWindowLongW(Win32Handle(control), GWL_STYLE) & WS_TABSTOP;
+    return control.Windowed() && GetWindowLongW(Win32Handle(control), GWL_STYLE) & WS_TABSTOP;
 }
 
 std::string ShownCaption(const TForm& form)
@@ -346,7 +359,7 @@ TShownFont ShownFont(const TControl& control)
     if (!font) return {}; // the window was given no font
     LOGFONTW description;
     GetObjectW(font, sizeof description, &description);
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HDC dc = GetDC(window);
     const HGDIOBJ before = SelectObject(dc, font);
     TEXTMETRICW metrics;
@@ -366,7 +379,7 @@ TShownFont ShownFont(const TControl& control)
 
 int TextWidth(const TControl& control, const std::string& text)
 {
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HDC dc = GetDC(window);
     const HGDIOBJ before = SelectObject(dc, ShownFontHandle(control));
     const std::wstring wide = Wide(text);
