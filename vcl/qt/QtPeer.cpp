@@ -106,8 +106,9 @@ void QtWindowWidget::paintEvent(QPaintEvent* event)
     QtPaintGraphicControls(control_, painter, event->region());
 }
 
+// The window takes every press within it, as a window of the system does: one that hits none of
+// its graphic controls goes no further (to graphic controls of its parent under it).
 void QtWindowWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && QtPressGraphicControl(control_, event->position().toPoint())) return;
-    event->ignore();
+    if (event->button() == Qt::LeftButton) QtPressGraphicControl(control_, event->position().toPoint());
 }

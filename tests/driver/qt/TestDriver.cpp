@@ -73,6 +73,21 @@ int FocusedItem(const TRadioGroup& group)
     return -1;
 }
 
+void ClickAt(TForm& form, TPoint point)
+{
+    QWidget* client = static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
+    const QPoint inClient(point.X, point.Y);
+    QWidget* target = client->childAt(inClient); // as the platform finds it: masks left out
+    if (!target) target = client;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, inClient));
+}
+
+int ControlWindowCount(const TForm& form)
+{
+    const QWidget* client = static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
+    return static_cast<int>(client->findChildren<QWidget*>().size());
+}
+
 void PressKey(TForm& form, TShortCut key)
 {
     QWidget* window = QtWidget(form);

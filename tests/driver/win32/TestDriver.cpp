@@ -162,6 +162,31 @@ void ClickItem(TRadioGroup& group, int index)
     HandlePending();
 }
 
+void ClickAt(TForm& form, TPoint point)
+{
+    const HWND window = Win32Handle(form);
+    Activate(window);
+    PaintPending(window);
+    const double scale = dynamic_cast<TWin32Control&>(form.Peer()).Scale();
+    POINT at{Scaled(point.X, scale), Scaled(point.Y, scale)};
+    ClientToScreen(window, &at);
+    const HWND target = WindowFromPoint(at); // as the system finds it: window regions left out
+    ScreenToClient(target, &at);
+    const LPARAM place = MAKELPARAM(at.x, at.y);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, place);
+    PostMessageW(target, WM_LBUTTONUP, 0, place);
+    HandlePending();
+}
+
+int ControlWindowCount(const TForm& form)
+{
+    int count = 0;
+    EnumChildWindows(
+        Win32Handle(form), [](HWND, LPARAM counted) { return ++*reinterpret_cast<int*>(counted), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
 void PressKeyOnItem(TRadioGroup& group, int index, TKey key)
 {
     const HWND item = Win32ItemHandle(group, index);
