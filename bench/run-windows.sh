@@ -5,7 +5,9 @@
 # starting it to its end is taken. Both run as the tests do, through cmake/wine-run.sh in the
 # build's Wine prefix (on the prefix's X display, with Wine's server kept running between starts),
 # so each time holds the same cost of Wine starting a process. Prints the medians and their ratio,
-# and their difference, with the load average before and after; the ratio beside its target.
+# and their difference, with the load average before and after; the ratio beside its target. Then,
+# for one more start of each, what load does not change: the windows it makes and the requests to
+# Wine's server from its start to its end (see count_requests).
 #
 #   bench/run-windows.sh              # 21 starts of each, after one unmeasured start of each
 #   STARTS=41 bench/run-windows.sh
@@ -57,3 +59,30 @@ awk -v program="$program_ms" -v bare="$bare_ms" -v target=1.2 'BEGIN {
   printf "Startup/vastrel.exe time to first paint %.1f ms | Startup/bare_window.exe time to first paint %.1f ms | excess %.1f ms (no target)\n",
     program, bare, program - bare }'
 echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after"
+
+# The windows made and the requests to Wine's server during one start of the program: a server of
+# the prefix's own is started anew with its request log on (wineserver -d1, one line per request
+# and one per reply, each led by the thread's id), and one start of each program is made after a
+# start that only lets Wine's services settle. Every request from the program's start to its end is
+# counted, the services' work for its windows included; a window is one create_window request.
+count_requests() {
+  local log=$times/server.log
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+  WINEPREFIX=$prefix setsid wineserver --foreground --persistent=15 -d1 </dev/null >/dev/null 2>"$log" &
+  sleep 1
+  start_once bare_window.exe >/dev/null
+  sleep 3
+  local program
+  for program in vastrel.exe bare_window.exe; do
+    local before=$(wc -l <"$log")
+    start_once "$program" >/dev/null
+    sleep 1 # the services' last replies to the program's end
+    tail -n +"$((before + 1))" "$log" | awk -v program="$program" '
+      /^[0-9a-f]+: [a-z_]+\(/ && !/\) = / { requests++ }
+      /^[0-9a-f]+: create_window\(/ { windows++ }
+      END { printf "Startup/%s windows %d | requests to the server %d\n", program, windows, requests }'
+  done
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+}
+count_requests

@@ -24,9 +24,10 @@ void TControl::SetParent(TWinControl* parent)
     if (parent == parent_) return;
     const TWinControl* previous = parent_;
     if (parent_) std::erase(parent_->controls_, this);
+    // The parent's window is made before this control joins it, so that the window is made once.
+    if (parent && windowed_) parent->GainWindow();
     parent_ = parent;
     if (parent_) parent_->controls_.push_back(this);
-    if (parent_ && windowed_) parent_->GainWindow();
     peer_->SetParent(parent);
     if (parentFont_) FontChanged();
     if (previous && !windowed_)

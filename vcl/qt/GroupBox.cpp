@@ -36,7 +36,7 @@ void QtGroupBoxWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     PaintGroupBox(painter, rect(), Group(), font(), palette());
-    QtPaintGraphicControls(Group(), painter, event->region());
+    QtPaintGraphicControls(Group(), *this, painter, event->region());
 }
 
 namespace {

@@ -73,7 +73,7 @@ void QtCover(QWidget& widget, const std::vector<TRect>& parts)
     if (widget.mask() != shown) widget.setMask(shown);
 }
 
-void QtPaintGraphicControls(const TWinControl& window, QPainter& painter, const QRegion& exposed)
+void QtPaintGraphicControls(const TWinControl& window, QWidget& widget, QPainter& painter, const QRegion& exposed)
 {
     const std::vector<TWinControl::TGraphicPlace> places = window.GraphicControls();
     std::vector<QRect> clips; // each control's place within its containers'
@@ -81,11 +81,13 @@ void QtPaintGraphicControls(const TWinControl& window, QPainter& painter, const 
     for (const TWinControl::TGraphicPlace& place : places) {
         const QRect rect(place.Rect.Left, place.Rect.Top, place.Rect.Width(), place.Rect.Height());
         clips.push_back(place.Container < 0 ? rect : rect & clips[static_cast<std::size_t>(place.Container)]);
+        auto& peer = dynamic_cast<TQtControl&>(place.Control->Peer());
+        peer.PaintedAt(&widget, rect);
         if (!exposed.intersects(clips.back())) continue;
         painter.save();
         painter.setClipRect(clips.back(), Qt::IntersectClip);
         painter.translate(rect.topLeft());
-        dynamic_cast<TQtControl&>(place.Control->Peer()).PaintIn(painter, QRect(QPoint(0, 0), rect.size()));
+        peer.PaintIn(painter, QRect(QPoint(0, 0), rect.size()));
         painter.restore();
     }
 }
@@ -103,7 +105,7 @@ void QtWindowWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     peer_.PaintIn(painter, rect());
-    QtPaintGraphicControls(control_, painter, event->region());
+    QtPaintGraphicControls(control_, *this, painter, event->region());
 }
 
 // The window takes every press within it, as a window of the system does: one that hits none of

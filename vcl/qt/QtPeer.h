@@ -27,6 +27,8 @@ public:
     virtual QWidget* ClientWidget() { return Widget(); }
     // Paints the control's own look (not what it holds) into rect, in the window's palette.
     virtual void PaintIn(QPainter&, const QRect&) {}
+    // A graphic control hears where its window's widget paints it, to paint that place again when it goes.
+    virtual void PaintedAt(QWidget*, const QRect&) {}
     // Where the backend shows the control within its parent, as last told.
     virtual QRect Place() const = 0;
     // What accessibility tools hear of a graphic control: what it is and the text it shows.
@@ -100,8 +102,8 @@ private:
     TQtControl& peer_;
 };
 
-// Paints the graphic controls of the window into its widget's painter, where the paint exposes them.
-void QtPaintGraphicControls(const TWinControl& window, QPainter& painter, const QRegion& exposed);
+// Paints the graphic controls of the window into the painter of its widget, where the paint exposes them.
+void QtPaintGraphicControls(const TWinControl& window, QWidget& widget, QPainter& painter, const QRegion& exposed);
 // Hands a press of the main button to the graphic control under it; whether there was one.
 bool QtPressGraphicControl(const TWinControl& window, const QPoint& where);
 
@@ -153,6 +155,11 @@ public:
     void SetCoveredParts(const std::vector<TRect>& parts) override
     {
         if (window_) QtCover(*window_, parts);
+    }
+    void PaintedAt(QWidget* widget, const QRect& place) override
+    {
+        shownIn_ = widget;
+        shownAt_ = place;
     }
 
 protected:

@@ -112,13 +112,15 @@ void TWin32Control::Paint(HDC dc, const RECT& exposed)
     const auto* window = dynamic_cast<const TWinControl*>(&Shown());
     if (!window) return;
     for (const TWin32GraphicPlace& place : Win32GraphicPlaces(*window, Scale())) {
+        auto& peer = dynamic_cast<TWin32Control&>(place.Control->Peer());
+        peer.PaintedAt(handle_, place.Rect);
         RECT shown;
         if (!::IntersectRect(&shown, &place.Clip, &exposed)) continue;
         const int saved = ::SaveDC(dc);
         ::IntersectClipRect(dc, place.Clip.left, place.Clip.top, place.Clip.right, place.Clip.bottom);
         ::OffsetViewportOrgEx(dc, place.Rect.left, place.Rect.top, nullptr);
         const RECT own{0, 0, place.Rect.right - place.Rect.left, place.Rect.bottom - place.Rect.top};
-        dynamic_cast<TWin32Control&>(place.Control->Peer()).PaintIn(dc, own);
+        peer.PaintIn(dc, own);
         ::RestoreDC(dc, saved);
     }
 }

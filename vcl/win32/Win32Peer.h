@@ -46,6 +46,8 @@ public:
     virtual const TControl& Shown() const = 0;
     // Paints the control's own look (not what it holds) into rect of the device context.
     virtual void PaintIn(HDC, const RECT&) {}
+    // A graphic control hears where its window paints it, to paint that place again when it goes.
+    virtual void PaintedAt(HWND, const RECT&) {}
 
 protected:
     // Makes the window of the registered control class (or the form class), linked to this peer.
@@ -170,6 +172,12 @@ public:
     }
 
     HFONT ShownFont() const override { return Win32Font(control_.Font(), Scale()); }
+
+    void PaintedAt(HWND window, const RECT& place) override
+    {
+        shownIn_ = window;
+        shownAt_ = place;
+    }
 
     double Scale() const override
     {
