@@ -63,10 +63,30 @@ public:
     void SetFont(const TFont& font);
     bool ParentFont() const { return parentFont_; }
 
+    // A control that takes the keyboard focus has a window of its own (a widget with its own
+    // surface), and so does a control that holds one, from the time it first does (its window is
+    // where the other's goes). Every other control is a graphic control: the window it lies in
+    // paints it in its place and hands it the mouse (see TWinControl::GraphicControls).
+    bool Windowed() const { return windowed_; }
+    // Where the control lies in the nearest window it lies in, and that window's control (itself
+    // if it has a window); no host while it has no parent.
+    struct TWindowPlace {
+        TWinControl* Host = nullptr;
+        TRect Rect;
+    };
+    TWindowPlace PlaceInWindow() const;
+
+    // The backend reports that the user pressed the main mouse button on the control.
+    void MouseDown(TPoint where);
+    // Raised with the place within the control.
+    TEvent<TObject*, TPoint> OnMouseDown;
+
     // The backend's side of the control.
     TControlPeer& Peer() const { return *peer_; }
 
 protected:
+    // For the controls that take the keyboard focus, from their constructors.
+    void SetWindowed() { windowed_ = true; }
     // Each kind of control hands over its peer from its constructor.
     void SetPeer(std::unique_ptr<TControlPeer> peer);
     void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
@@ -86,6 +106,9 @@ private:
 
     // Logically const: the size was only waiting to be worked out.
     void ApplyDueSize() const;
+    // The graphic siblings' place changed, or this control's: the windows among them hear which
+    // parts of them the graphic ones lie over.
+    void SiblingsMoved() const;
 
     std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
@@ -97,6 +120,7 @@ private:
     bool parentColor_ = false;
     TFont font_;
     bool parentFont_ = true;
+    bool windowed_ = false;
 };
 
 // A control that holds others.
@@ -116,10 +140,33 @@ public:
     // Works out the due sizes of every control inside (see ContentChanged).
     void ApplyDueSizes();
 
+    // The graphic controls this window paints, in the order it paints them: the children in their
+    // order (a later one over an earlier one), each graphic container followed by what it holds,
+    // each with its place in this control and the graphic container it lies in, whose place
+    // clips it (an index into the list, -1 for this control). Controls with windows and what they
+    // hold are left out, and so are hidden ones.
+    struct TGraphicPlace {
+        TControl* Control;
+        TRect Rect;
+        int Container;
+    };
+    std::vector<TGraphicPlace> GraphicControls() const;
+    // The graphic control painted last at the point, nullptr for none.
+    TControl* GraphicControlAt(TPoint point) const;
+    // The places of the visible graphic controls after the child window among its siblings that
+    // lie over it, in this control's pixels: the window shows nothing there and takes no input
+    // there, so that this control paints them over it in their order, as it paints the earlier
+    // ones under it.
+    std::vector<TRect> CoveredParts(const TControl& child) const;
+
 protected:
     void FontChanged() override;
 
 private:
     friend class TControl;
+    // From now on the control has a window of its own, and so do the containers around it.
+    void GainWindow();
+    void AddGraphicControls(TPoint origin, int container, std::vector<TGraphicPlace>& places) const;
+
     std::vector<TControl*> controls_;
 };

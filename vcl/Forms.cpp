@@ -11,6 +11,7 @@ TApplication* Application = nullptr;
 
 TForm::TForm() : TWinControl(nullptr)
 {
+    SetWindowed();
     auto peer = CreatePeer(*this);
     formPeer_ = peer.get();
     SetPeer(std::move(peer));

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TApplication;
 enum class TApplicationUse;
@@ -34,7 +35,14 @@ public:
     // The control's own font was set (a control that takes its parent's font gets it from there).
     virtual void FontChanged() = 0;
     // Something the widget shows changed (colour, caption, bevels, items...): paint it again.
+    // A graphic control (see TControl::Windowed) is painted again where it lies in its window.
     virtual void Invalidate() = 0;
+    // A graphic container came to hold a control with a window: from now on it has a window of its
+    // own, within its parent's (whose window is made first). Its graphic children are painted by it.
+    virtual void WindowNeeded() {}
+    // The places of the graphic controls after it that lie over the control's window, in its
+    // parent's layout pixels (see TWinControl::CoveredParts); only a control with a window is told.
+    virtual void SetCoveredParts(const std::vector<TRect>&) {}
 };
 
 class TFormPeer : public TControlPeer {

@@ -4,6 +4,7 @@
 
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner, TNoPeer{})
 {
+    SetWindowed(); // its items take the keyboard focus
     auto peer = CreatePeer(*this);
     radioPeer_ = peer.get();
     SetPeer(std::move(peer));

@@ -20,21 +20,23 @@ using namespace std::string_literals;
 
 namespace {
 
-// The label's text as the platform would draw it without any accelerator handling.
-QImage PlainRendering(const QWidget& label, const QString& text)
+// The label's text as the platform would draw it without any accelerator handling, in the font and
+// palette of the window that paints the label.
+QImage PlainRendering(const TLabel& label, const QString& text)
 {
-    QImage image(label.size(), QImage::Format_RGB32);
-    image.fill(label.palette().color(QPalette::Window));
+    const QWidget& window = *QtHostWidget(label);
+    QImage image(label.Width(), label.Height(), QImage::Format_RGB32);
+    image.fill(window.palette().color(QPalette::Window));
     QPainter painter(&image);
-    painter.setFont(label.font());
-    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.setFont(window.font());
+    painter.setPen(window.palette().color(QPalette::WindowText));
     painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     return image;
 }
 
-QImage Rendering(QWidget& label)
+QImage Rendering(const TLabel& label)
 {
-    return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return QtGrab(label).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QWidget* ClientArea(TForm& form)
@@ -44,14 +46,14 @@ QWidget* ClientArea(TForm& form)
 
 } // namespace
 
-TEST(AboutLinesQt, LinesAreWidgetsOfTheClientAreaInTheWindowsFont)
+TEST(AboutLinesQt, LinesArePaintedByTheClientAreaInTheWindowsFont)
 {
     const QFont windowFont = QtWidget(*Form2)->font();
     for (TLabel* label : LinesOf(*Form2)) {
-        const QWidget& line = *QtWidget(*label);
-        EXPECT_EQ(line.font(), windowFont);
-        EXPECT_EQ(line.parentWidget(), ClientArea(*Form2));
-        EXPECT_FALSE(line.isHidden());
+        EXPECT_EQ(QtWidget(*label), nullptr); // no widget of its own
+        EXPECT_EQ(QtFont(label->Font()).resolve(windowFont), windowFont);
+        EXPECT_EQ(QtHostWidget(*label), ClientArea(*Form2));
+        EXPECT_TRUE(label->Visible());
     }
 }
 
@@ -76,17 +78,17 @@ TEST(AboutLinesQt, AmpersandsAndZeroBytesShowAsThePlatformShowsThem)
         texts[0] = Enciphered(row.bytes);
         const std::vector<TLabel*> lines = LinesOf(*CreateAboutWindow(texts));
         ASSERT_FALSE(lines.empty());
-        QWidget* line = QtWidget(*lines[0]);
-        const QFontMetrics metrics(line->font());
+        const TLabel& line = *lines[0];
+        const QFontMetrics metrics(QtHostWidget(line)->font());
 
-        const QImage shown = Rendering(*line);
-        const QImage plain = PlainRendering(*line, row.shown);
+        const QImage shown = Rendering(line);
+        const QImage plain = PlainRendering(line, row.shown);
         if (row.underlined < 0) {
             EXPECT_EQ(shown, plain);
             continue;
         }
         // Below the baseline, only the underlined character has more ink than in plain text.
-        const QRgb ground = line->palette().color(QPalette::Window).rgb();
+        const QRgb ground = QtHostWidget(line)->palette().color(QPalette::Window).rgb();
         auto inkBelowBaseline = [&](const QImage& image, int character) {
             const int left = metrics.horizontalAdvance(row.shown.left(character));
             const int right = metrics.horizontalAdvance(row.shown.left(character + 1));

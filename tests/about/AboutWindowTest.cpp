@@ -74,3 +74,10 @@ TEST(AboutWindow, ShowsTheLogoUnscaledAtEightEight)
     EXPECT_EQ(pixels.Pixel(7, 7), WindowGrey);
     EXPECT_EQ(pixels.Pixel(8, 8), WindowGrey);
 }
+
+// The logo and the five lines only draw: the window paints them, and they have no window of their
+// own (each would cost start-up time, docs/performance.md).
+TEST(AboutWindow, ItsControlsHaveNoWindowsOfTheirOwn)
+{
+    EXPECT_EQ(ControlWindowCount(*Form2), 0);
+}

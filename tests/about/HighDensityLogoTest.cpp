@@ -17,7 +17,7 @@
 TEST(HighDensityLogo, IsDrawnFromTheDoubleSizePicturePixelForPixel)
 {
     ASSERT_EQ(QtWidget(*Form2)->devicePixelRatioF(), 2.0);
-    const QPixmap shown = QtWidget(*Form2->Image1)->grab();
+    const QPixmap shown = QtGrab(*Form2->Image1);
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(65, 51));
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
               QImage(VASTREL_ABOUT_DIR "/logo@2x.png").convertToFormat(QImage::Format_RGB32));

@@ -23,6 +23,13 @@ void PressKeyOnItem(TRadioGroup& group, int index, TKey key);
 // The item that has the keyboard focus, -1 when none of the group's has.
 int FocusedItem(const TRadioGroup& group);
 
+// Clicks with the main mouse button at the point of the form's client area (in layout pixels), on
+// whatever lies there for the user.
+void ClickAt(TForm& form, TPoint point);
+// The controls inside the form's client area, at any depth, that have a surface of their own: a
+// window of the system, a widget.
+int ControlWindowCount(const TForm& form);
+
 // Makes the form the active window and presses the key with its modifiers (a shortcut).
 void PressKey(TForm& form, TShortCut key);
 

@@ -52,7 +52,14 @@ protected:
         ASSERT_EQ(ImageSize(), (TSize{443, 435})) << "the designed layout";
     }
 
-    QWidget* ImageWidget() const { return QtWidget(*form_->Image1); }
+    // The widget that paints the picture control, and where the control lies in it.
+    QWidget* ImageWindow() const { return QtHostWidget(*form_->Image1); }
+    QRect ImagePlace() const
+    {
+        QRect place;
+        QtShowingWidget(*form_->Image1, place);
+        return place;
+    }
     const QImage& Bitmap() const { return QtImage(form_->Image1->Bitmap()); }
     TSize DeviceSize() const { return {row_.deviceSize.width(), row_.deviceSize.height()}; }
 
@@ -63,7 +70,7 @@ protected:
 
 TEST_F(PictureAtRatioTest, ControlFollowsTheScreensRatio)
 {
-    EXPECT_EQ(ImageWidget()->devicePixelRatio(), row_.ratio);
+    EXPECT_EQ(ImageWindow()->devicePixelRatio(), row_.ratio);
     EXPECT_EQ(form_->Image1->PixelRatio(), row_.ratio);
 }
 
@@ -93,7 +100,7 @@ TEST_F(PictureAtRatioTest, NumbersAreFourteenPointsAtTheScreensDensity)
 // The control grabbed alone is the bitmap pixel for pixel: no scaling, no smoothing.
 TEST_F(PictureAtRatioTest, ControlShowsTheBitmapOneToOne)
 {
-    const QImage shown = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = QtGrab(*form_->Image1).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& bitmap = Bitmap();
     EXPECT_EQ(shown.width(), qRound(443 * row_.ratio));
     EXPECT_EQ(shown.height(), qRound(435 * row_.ratio));
@@ -109,7 +116,7 @@ TEST_F(PictureAtRatioTest, WindowShowsThePictureWithoutASeam)
     QWidget* form = QtWidget(*form_);
     const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal r = row_.ratio;
-    const QRect logical(ImageWidget()->mapTo(form, QPoint(0, 0)), ImageWidget()->size());
+    const QRect logical(ImageWindow()->mapTo(form, ImagePlace().topLeft()), ImagePlace().size());
     const QRect owned(QPoint(qRound(logical.left() * r), qRound(logical.top() * r)),
                       QPoint(qRound((logical.right() + 1) * r) - 1, qRound((logical.bottom() + 1) * r) - 1));
     const QImage& bitmap = Bitmap();

@@ -50,9 +50,9 @@ TEST_F(Win32WindowMetrics, MainWindowClientAreaAndPicture)
     const SIZE client = ClientSizeOf(Win32Handle(*Form1));
     EXPECT_EQ(client.cx, 592);
     EXPECT_EQ(client.cy, 439);
-    const SIZE picture = ClientSizeOf(Win32Handle(*Form1->Image1));
-    EXPECT_EQ(picture.cx, 443);
-    EXPECT_EQ(picture.cy, 435);
+    const RECT picture = Win32PlaceInWindow(*Form1->Image1);
+    EXPECT_EQ(picture.right - picture.left, 443);
+    EXPECT_EQ(picture.bottom - picture.top, 435);
     EXPECT_EQ(Form1->Image1->Bitmap().Width(), 443);
     EXPECT_EQ(Form1->Image1->Bitmap().Height(), 435);
 }

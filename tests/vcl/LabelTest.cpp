@@ -1,5 +1,6 @@
 // Run-time labels: who frees them, where they show, how they follow their parent's font and when
 // they measure their text.
+#include "tests/driver/TestDriver.h"
 #include "tests/driver/qt/TextWidth.h"
 #include "vcl/Forms.h"
 #include "vcl/Label.h"
@@ -9,7 +10,6 @@
 
 #include <QFontMetrics>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 
@@ -22,17 +22,18 @@ QWidget* ClientArea(TForm& form)
 
 } // namespace
 
-TEST(Label, OwnerFreesItWithOrWithoutAParent)
+TEST(Label, OwnerFreesItWithOrWithoutAParentAndItMakesNoWidget)
 {
     auto form = std::make_unique<TForm>();
+    const int widgetsBefore = static_cast<int>(QtWidget(*form)->findChildren<QWidget*>().size());
     auto* shown = new TLabel(form.get());
     shown->SetParent(form.get());
-    QPointer<QWidget> shownWidget = QtWidget(*shown);
-    QPointer<QWidget> neverShownWidget = QtWidget(*new TLabel(form.get()));
+    auto* neverShown = new TLabel(form.get());
+    EXPECT_EQ(QtWidget(*shown), nullptr);
+    EXPECT_EQ(QtWidget(*neverShown), nullptr);
+    EXPECT_EQ(QtWidget(*form)->findChildren<QWidget*>().size(), widgetsBefore);
     EXPECT_EQ(form->Components().size(), 2u);
-    form.reset();
-    EXPECT_TRUE(shownWidget.isNull());
-    EXPECT_TRUE(neverShownWidget.isNull());
+    form.reset(); // AddressSanitizer's leak check holds the freeing
 }
 
 TEST(Label, OnAFormItShowsInTheClientAreaWithTheFormsFontAndColour)
@@ -43,12 +44,12 @@ TEST(Label, OnAFormItShowsInTheClientAreaWithTheFormsFontAndColour)
 
     auto* label = new TLabel(form.get());
     label->SetParent(form.get());
-    const QWidget* widget = QtWidget(*label);
-    EXPECT_EQ(widget->parentWidget(), ClientArea(*form));
-    EXPECT_FALSE(widget->isHidden());
-    EXPECT_EQ(widget->font(), QtWidget(*form)->font());
-    EXPECT_EQ(widget->font().pixelSize(), 11);
-    EXPECT_EQ(widget->palette().color(QPalette::Window), QColor(212, 208, 200));
+    EXPECT_EQ(QtHostWidget(*label), ClientArea(*form));
+    EXPECT_TRUE(label->Visible());
+    const QFont font = QtWidget(*form)->font();
+    EXPECT_EQ(ShownFont(*label).Name, font.family().toStdString());
+    EXPECT_EQ(ShownFont(*label).PixelHeight, 11);
+    EXPECT_EQ(QtHostWidget(*label)->palette().color(QPalette::Window), QColor(212, 208, 200));
     EXPECT_EQ(label->Font(), form->Font());
 }
 
@@ -69,7 +70,7 @@ TEST(Label, SizesItselfToItsTextAndFollowsTheParentsFont)
 
     label->SetCaption("Vastrel");
     EXPECT_EQ(label->BoundsRect(), Bounds(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
-    EXPECT_EQ(QtWidget(*label)->geometry(), QRect(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
+    EXPECT_EQ(ShownBounds(*label), Bounds(10, 20, TextWidth(small, "Vastrel"), QFontMetrics(small).height()));
 
     form->SetFont(TFont{.Name = "DejaVu Sans", .Size = 8, .PixelHeight = 22});
     const QFont large = QtWidget(*form)->font();
@@ -84,7 +85,7 @@ TEST(Label, MeasuresItsTextWhenTheSizeIsNeededNotWhenGivenIt)
     form->SetFont(TFont{.Name = "DejaVu Sans", .Size = 8, .PixelHeight = 11});
     form->DoCreate();
     const QFont font = QtWidget(*form)->font();
-    const QRect sized(10, 20, TextWidth(font, "Vastrel"), QFontMetrics(font).height());
+    const TRect sized = Bounds(10, 20, TextWidth(font, "Vastrel"), QFontMetrics(font).height());
 
     struct Row {
         const char* need;
@@ -100,9 +101,9 @@ TEST(Label, MeasuresItsTextWhenTheSizeIsNeededNotWhenGivenIt)
         label->SetParent(form.get());
         label->SetBounds(10, 20, 300, 21);
         label->SetCaption("Vastrel");
-        EXPECT_EQ(QtWidget(*label)->geometry(), QRect(10, 20, 300, 21)); // not measured yet
+        EXPECT_EQ(ShownBounds(*label), Bounds(10, 20, 300, 21)); // not measured yet
         row.needIt(*label);
-        EXPECT_EQ(QtWidget(*label)->geometry(), sized);
+        EXPECT_EQ(ShownBounds(*label), sized);
     }
 
     // On a window on the screen, a new text is measured at once.
@@ -111,6 +112,6 @@ TEST(Label, MeasuresItsTextWhenTheSizeIsNeededNotWhenGivenIt)
     label->SetParent(form.get());
     label->SetBounds(10, 20, 300, 21);
     label->SetCaption("Vastrel");
-    EXPECT_EQ(QtWidget(*label)->geometry(), sized);
+    EXPECT_EQ(ShownBounds(*label), sized);
     form->Close();
 }

@@ -56,13 +56,16 @@ std::vector<COLORREF> Pixels(int width, int height, Draw draw)
     return pixels;
 }
 
-// What the label's window shows, painted into a bitmap as on the screen.
+// What the window the label lies in shows in the label's place, painted into a bitmap as on the screen.
 std::vector<COLORREF> Shown(const TLabel& label)
 {
-    const HWND window = Win32Handle(label);
-    RECT r;
-    ::GetClientRect(window, &r);
-    return Pixels(r.right, r.bottom, [&](HDC dc) { ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); });
+    const HWND window = Win32Host(label)->Handle();
+    const RECT r = Win32PlaceInWindow(label);
+    return Pixels(r.right - r.left, r.bottom - r.top, [&](HDC dc) {
+        ::SetViewportOrgEx(dc, -r.left, -r.top, nullptr);
+        ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        ::SetViewportOrgEx(dc, 0, 0, nullptr);
+    });
 }
 
 // The text drawn plainly in the designed font on the designed ground.

@@ -1,6 +1,7 @@
 #include "vcl/Forms.h"
 
 #include "vcl/Menus.h"
+#include "vcl/qt/Accessible.h"
 #include "vcl/qt/IconOnDemand.h"
 #include "vcl/qt/Menus.h"
 #include "vcl/qt/QtPeer.h"
@@ -31,10 +32,11 @@ bool MayChangeDensity(const QEvent& event)
 
 class QtForm final : public QMainWindow, public TFormPeer, public TQtControl {
 public:
-    explicit QtForm(TForm& form) : form_(form) { setCentralWidget(new QWidget); }
+    explicit QtForm(TForm& form) : form_(form) { setCentralWidget(new QtWindowWidget(form, *this)); }
 
-    QWidget& Widget() override { return *this; }
-    QWidget& ClientWidget() override { return *centralWidget(); }
+    QWidget* Widget() override { return this; }
+    QWidget* ClientWidget() override { return centralWidget(); }
+    QRect Place() const override { return geometry(); }
 
     void SetParent(TWinControl*) override {}
     void SetBounds(const TRect&) override {} // the window is placed as designed by DoCreate
@@ -169,6 +171,7 @@ public:
         argv_[1] = nullptr;
         application_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setStyle(new TWindowStyle);
+        InstallGraphicControlAccess();
     }
 
     void Initialize() override

@@ -1,4 +1,4 @@
-// The group box's widget, which the radio group's builds on.
+// The group box's look, which the radio group's widget draws too.
 #pragma once
 
 #include "vcl/GroupBox.h"
@@ -6,7 +6,11 @@
 
 #include <QGroupBox>
 
-// Draws the etched frame and the caption as the platform does; the caption is the group's.
+// Draws the etched frame and the caption as the platform does, in the font into rect.
+void PaintGroupBox(QPainter& painter, const QRect& rect, const TGroupBox& group, const QFont& font, const QPalette& palette);
+
+// The radio group's widget: the group box's look; its title, the group's caption, is what
+// accessibility tools read as the group's name.
 class QtGroupBoxWidget : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -16,7 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The group shown (its caption's colour is its font's).
+    // The group shown.
     virtual const TGroupBox& Group() const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "vcl/qt/Graphics.h"
 #include "vcl/qt/QtPeer.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -22,11 +23,16 @@ QIcon IconOf(const TPictureResource& picture)
     return icon;
 }
 
-class QtImageControl final : public TQtPeer<TImagePeer, QWidget> {
+class QtImageControl final : public TQtGraphicPeer<TImagePeer> {
 public:
-    explicit QtImageControl(TImage& image) : TQtPeer(image), image_(image) {}
+    explicit QtImageControl(TImage& image) : TQtGraphicPeer(image), image_(image) {}
 
-    double PixelRatio() const override { return devicePixelRatio(); }
+    // The ratio of the window's screen; before the image lies in a window, the application's.
+    double PixelRatio() const override
+    {
+        const QWidget* host = QtHostWidget(image_);
+        return host ? host->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    }
     void DecodePicture(const TPictureResource* picture) override { picture_ = picture ? IconOf(*picture) : QIcon(); }
 
     // The canvas reports each drawing operation; the whole control is repainted once for all
@@ -35,26 +41,26 @@ public:
     {
         if (repaintAsked_) return;
         repaintAsked_ = true;
-        update();
+        TQtGraphicPeer::Invalidate();
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void PaintIn(QPainter& painter, const QRect& rect) override
     {
         repaintAsked_ = false;
         image_.Painting();
-        QPainter painter(this);
         if (!image_.Bitmap().Empty()) {
             // Undo the painter's scaling to the screen: the bitmap is already in screen pixels.
             const double ratio = image_.BitmapRatio();
             painter.scale(1 / ratio, 1 / ratio);
-            painter.drawImage(0, 0, QtImage(image_.Bitmap()));
+            painter.drawImage(rect.topLeft() * ratio, QtImage(image_.Bitmap()));
         } else if (!picture_.isNull()) {
             // The picture's own size in device-independent pixels, from its plainest version.
-            const QSize size = picture_.availableSizes().value(0, picture_.actualSize(this->size()));
-            painter.drawPixmap(0, 0, picture_.pixmap(size, devicePixelRatioF()));
+            const QSize size = picture_.availableSizes().value(0, picture_.actualSize(rect.size()));
+            painter.drawPixmap(rect.topLeft(), picture_.pixmap(size, PixelRatio()));
         }
     }
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
 
 private:
     TImage& image_;

@@ -23,27 +23,29 @@ void DrawBevel(QPainter& painter, const QRect& rect, TBevelCut cut, int width, c
     }
 }
 
-class QtPanel final : public TQtPeer<TControlPeer, QWidget> {
+class QtPanel final : public TQtGraphicPeer<TControlPeer> {
 public:
-    explicit QtPanel(TPanel& panel) : TQtPeer(panel), panel_(panel) {}
+    explicit QtPanel(TPanel& panel) : TQtGraphicPeer(panel), panel_(panel) {}
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    void PaintIn(QPainter& painter, const QRect& rect) override
     {
-        QPainter painter(this);
-        painter.fillRect(rect(), QtColor(panel_.Color(), palette()));
+        const QPalette palette = QtHostWidget(panel_)->palette();
+        painter.fillRect(rect, QtColor(panel_.Color(), palette));
 
-        QRect r = rect();
+        QRect r = rect;
         for (const TPanel::TBevelRing& ring : panel_.Bevels()) {
-            DrawBevel(painter, r, ring.Cut, ring.Width, palette());
+            DrawBevel(painter, r, ring.Cut, ring.Width, palette);
             r.adjust(ring.Width, ring.Width, -ring.Width, -ring.Width);
         }
 
         if (!panel_.Caption().empty()) {
-            painter.setPen(QtColor(panel_.Font().Color, palette()));
+            painter.setFont(QtFont(panel_.Font()));
+            painter.setPen(QtColor(panel_.Font().Color, palette));
             painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(panel_.Caption()));
         }
     }
+
+    QString AccessibleName() const override { return QString::fromStdString(panel_.Caption()); }
 
 private:
     TPanel& panel_;

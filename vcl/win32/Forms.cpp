@@ -171,12 +171,8 @@ private:
         return {r.right - r.left, r.bottom - r.top};
     }
 
-    void Paint(HDC dc) override
-    {
-        RECT client;
-        ::GetClientRect(Handle(), &client);
-        FillWith(dc, client, form_.Color());
-    }
+    const TControl& Shown() const override { return form_; }
+    void PaintIn(HDC dc, const RECT& client) override { FillWith(dc, client, form_.Color()); }
 
     // The aligned controls follow a new client size and the size-change event is raised, once per
     // size: the first showing tells it even when the size is the one the window was given hidden.

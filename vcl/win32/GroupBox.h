@@ -6,15 +6,14 @@
 
 // Draws the etched frame, its top line through the middle of the caption, and the caption as the
 // system draws a group box.
-void PaintGroupBox(HDC dc, HWND window, const TGroupBox& group, double scale);
+void PaintGroupBox(HDC dc, const RECT& rect, const TGroupBox& group, double scale);
 
 template <class Peer>
 class TWin32GroupBoxPeer : public TWin32Peer<Peer> {
 public:
     explicit TWin32GroupBoxPeer(TGroupBox& group) : TWin32Peer<Peer>(group, 0, WS_EX_CONTROLPARENT), group_(group) {}
 
-protected:
-    void Paint(HDC dc) override { PaintGroupBox(dc, this->Handle(), group_, this->Scale()); }
+    void PaintIn(HDC dc, const RECT& rect) override { PaintGroupBox(dc, rect, group_, this->Scale()); }
 
 private:
     TGroupBox& group_;

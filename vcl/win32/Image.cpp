@@ -61,11 +61,8 @@ public:
         pictureScale_ = file ? file->Scale : 1;
     }
 
-private:
-    void Paint(HDC dc) override
+    void PaintIn(HDC dc, const RECT& r) override
     {
-        RECT r;
-        ::GetClientRect(Handle(), &r);
         FillWith(dc, r, image_.Parent() ? image_.Parent()->Color() : clBtnFace);
         image_.Painting();
         const HDC source = ::CreateCompatibleDC(dc);
@@ -86,6 +83,7 @@ private:
         ::DeleteDC(source);
     }
 
+private:
     TImage& image_;
     TBitmap picture_;
     int pictureScale_ = 1;

@@ -39,12 +39,9 @@ public:
 
     HFONT ShownFont() const override { return Win32Font(label_.Font(), Scale(), RUSSIAN_CHARSET); }
 
-private:
-
-    void Paint(HDC dc) override
+    void PaintIn(HDC dc, const RECT& rect) override
     {
-        RECT r;
-        ::GetClientRect(Handle(), &r);
+        RECT r = rect;
         FillWith(dc, r, label_.Color());
         const HGDIOBJ previous = ::SelectObject(dc, ShownFont());
         ::SetTextColor(dc, Win32Color(label_.Font().Color));
@@ -54,6 +51,7 @@ private:
         ::SelectObject(dc, previous);
     }
 
+private:
     TLabel& label_;
 };
 

@@ -16,11 +16,9 @@ class TWin32Panel final : public TWin32Peer<TControlPeer> {
 public:
     explicit TWin32Panel(TPanel& panel) : TWin32Peer(panel, 0, WS_EX_CONTROLPARENT), panel_(panel) {}
 
-private:
-    void Paint(HDC dc) override
+    void PaintIn(HDC dc, const RECT& rect) override
     {
-        RECT r;
-        ::GetClientRect(Handle(), &r);
+        RECT r = rect;
         FillWith(dc, r, panel_.Color());
 
         // Each bevel is rings of the system's edge up to where its scaled inside begins, so that
@@ -43,6 +41,7 @@ private:
         ::SelectObject(dc, previous);
     }
 
+private:
     TPanel& panel_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "vcl/windows/AnsiText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -84,15 +85,58 @@ LRESULT TWin32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = ::BeginPaint(handle_, &paint);
-        Paint(dc);
+        Paint(dc, paint.rcPaint);
         ::EndPaint(handle_, &paint);
         Painted();
         return 0;
     }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(ShownFont());
-    case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0; // a picture of the window, in any device context
+    case WM_PRINTCLIENT: { // a picture of the window, in any device context
+        RECT all;
+        ::GetClientRect(handle_, &all);
+        Paint(reinterpret_cast<HDC>(wParam), all);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        if (PressGraphicControl({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))})) return 0;
+        return ::DefWindowProcW(handle_, message, wParam, lParam);
     default: return ::DefWindowProcW(handle_, message, wParam, lParam);
     }
+}
+
+void TWin32Control::Paint(HDC dc, const RECT& exposed)
+{
+    RECT client;
+    ::GetClientRect(handle_, &client);
+    PaintIn(dc, client);
+    const auto* window = dynamic_cast<const TWinControl*>(&Shown());
+    if (!window) return;
+    for (const TWin32GraphicPlace& place : Win32GraphicPlaces(*window, Scale())) {
+        auto& peer = dynamic_cast<TWin32Control&>(place.Control->Peer());
+        peer.PaintedAt(handle_, place.Rect);
+        RECT shown;
+        if (!::IntersectRect(&shown, &place.Clip, &exposed)) continue;
+        const int saved = ::SaveDC(dc);
+        ::IntersectClipRect(dc, place.Clip.left, place.Clip.top, place.Clip.right, place.Clip.bottom);
+        ::OffsetViewportOrgEx(dc, place.Rect.left, place.Rect.top, nullptr);
+        const RECT own{0, 0, place.Rect.right - place.Rect.left, place.Rect.bottom - place.Rect.top};
+        peer.PaintIn(dc, own);
+        ::RestoreDC(dc, saved);
+    }
+}
+
+bool TWin32Control::PressGraphicControl(POINT where)
+{
+    const auto* window = dynamic_cast<const TWinControl*>(&Shown());
+    if (!window) return false;
+    const double scale = Scale();
+    const std::vector<TWin32GraphicPlace> places = Win32GraphicPlaces(*window, scale);
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        if (!::PtInRect(&place->Clip, where)) continue;
+        place->Control->MouseDown({Scaled(where.x - place->Rect.left, 1 / scale), Scaled(where.y - place->Rect.top, 1 / scale)});
+        return true;
+    }
+    return false;
 }
 
 bool TWin32Control::HasFrame() const
@@ -132,6 +176,69 @@ TWin32Control* Win32Peer(HWND window)
 HWND Win32Handle(const TControl& control)
 {
     return dynamic_cast<const TWin32Control&>(control.Peer()).Handle();
+}
+
+TWin32Control* Win32Host(const TControl& control)
+{
+    const TControl* window = &control;
+    while (window && !window->Windowed()) window = window->Parent();
+    return window ? &dynamic_cast<TWin32Control&>(window->Peer()) : nullptr;
+}
+
+RECT Win32PlaceInWindow(const TControl& control)
+{
+    const TWin32Control* host = Win32Host(control);
+    if (!host) return {};
+    const double scale = host->Scale();
+    RECT r = ScaledRect(control.BoundsRect(), scale);
+    for (const TControl* container = control.Parent(); !container->Windowed(); container = container->Parent())
+        ::OffsetRect(&r, Scaled(container->Left(), scale), Scaled(container->Top(), scale));
+    return r;
+}
+
+std::vector<TWin32GraphicPlace> Win32GraphicPlaces(const TWinControl& window, double scale)
+{
+    std::vector<TWin32GraphicPlace> places;
+    for (const TWinControl::TGraphicPlace& place : window.GraphicControls()) {
+        RECT r = ScaledRect(place.Control->BoundsRect(), scale);
+        RECT clip = r;
+        if (place.Container >= 0) {
+            const TWin32GraphicPlace& container = places[static_cast<std::size_t>(place.Container)];
+            ::OffsetRect(&r, container.Rect.left, container.Rect.top);
+            ::IntersectRect(&clip, &r, &container.Clip);
+        } else {
+            clip = r;
+        }
+        places.push_back({place.Control, r, clip});
+    }
+    return places;
+}
+
+void Win32Cover(HWND window, const TControl& control, double scale, std::vector<RECT>& cut)
+{
+    std::vector<RECT> parts;
+    const RECT own = ScaledRect(control.BoundsRect(), scale);
+    if (control.Parent())
+        for (const TRect& part : control.Parent()->CoveredParts(control)) {
+            RECT p = ScaledRect(part, scale);
+            ::OffsetRect(&p, -own.left, -own.top);
+            parts.push_back(p);
+        }
+    const auto same = [](const RECT& a, const RECT& b) { return ::EqualRect(&a, &b); };
+    if (std::equal(parts.begin(), parts.end(), cut.begin(), cut.end(), same)) return;
+    cut = parts;
+    if (parts.empty()) {
+        ::SetWindowRgn(window, nullptr, TRUE);
+        return;
+    }
+    // The region reaches beyond any size, so that it needs no change when the window's does.
+    const HRGN shown = ::CreateRectRgn(0, 0, 0x7FFF, 0x7FFF);
+    for (const RECT& part : parts) {
+        const HRGN hole = ::CreateRectRgnIndirect(&part);
+        ::CombineRgn(shown, shown, hole, RGN_DIFF);
+        ::DeleteObject(hole);
+    }
+    ::SetWindowRgn(window, shown, TRUE); // the system owns the region from now on
 }
 
 int Scaled(int length, double scale)

@@ -27,6 +27,14 @@ QAbstractButton* Item(const TRadioGroup& group, int index)
     return buttons ? buttons->button(index) : nullptr;
 }
 
+// The font a control's text is shown in: its widget's, or for a graphic control the one its
+// window paints it in.
+QFont ShownQtFont(const TControl& control)
+{
+    const QWidget* widget = QtWidget(control);
+    return widget ? widget->font() : QtFont(control.Font());
+}
+
 Qt::Key ToQtKey(TKey key)
 {
     if (key == vkDown) return Qt::Key_Down;
@@ -63,6 +71,21 @@ int FocusedItem(const TRadioGroup& group)
     for (QAbstractButton* button : buttons->buttons())
         if (button == QApplication::focusWidget()) return buttons->id(button);
     return -1;
+}
+
+void ClickAt(TForm& form, TPoint point)
+{
+    QWidget* client = static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
+    const QPoint inClient(point.X, point.Y);
+    QWidget* target = client->childAt(inClient); // as the platform finds it: masks left out
+    if (!target) target = client;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, inClient));
+}
+
+int ControlWindowCount(const TForm& form)
+{
+    const QWidget* client = static_cast<QMainWindow*>(QtWidget(form))->centralWidget();
+    return static_cast<int>(client->findChildren<QWidget*>().size());
 }
 
 void PressKey(TForm& form, TShortCut key)
@@ -129,7 +152,7 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 
 TRect ShownBounds(const TControl& control)
 {
-    const QRect r = QtWidget(control)->geometry();
+    const QRect r = dynamic_cast<TQtControl&>(control.Peer()).Place();
     return Bounds(r.x(), r.y(), r.width(), r.height());
 }
 
@@ -142,14 +165,15 @@ TRect ShownItemBounds(const TRadioGroup& group, int index)
 
 TBitmap Snapshot(const TControl& control)
 {
-    QWidget* widget = QtWidget(control);
-    if (dynamic_cast<const TForm*>(&control)) widget = static_cast<QMainWindow*>(widget)->centralWidget();
-    return QtBitmap(widget->grab().toImage());
+    if (dynamic_cast<const TForm*>(&control))
+        return QtBitmap(static_cast<QMainWindow*>(QtWidget(control))->centralWidget()->grab().toImage());
+    return QtBitmap(QtGrab(control).toImage());
 }
 
 bool TakesFocus(const TControl& control)
 {
-    return QtWidget(control)->focusPolicy() & Qt::TabFocus;
+    const QWidget* widget = QtWidget(control);
+    return widget && widget->focusPolicy() & Qt::TabFocus;
 }
 
 std::string ShownCaption(const TForm& form)
@@ -198,7 +222,7 @@ TShownFrame ShownFrame(const TForm& form)
 
 TShownFont ShownFont(const TControl& control)
 {
-    const QFont font = QtWidget(control)->font();
+    const QFont font = ShownQtFont(control);
     return {
         .Name = font.family().toStdString(),
         .PixelHeight = font.pixelSize(),
@@ -211,7 +235,7 @@ TShownFont ShownFont(const TControl& control)
 
 int TextWidth(const TControl& control, const std::string& text)
 {
-    return TextWidth(QtWidget(control)->font(), QString::fromStdString(text));
+    return TextWidth(ShownQtFont(control), QString::fromStdString(text));
 }
 
 TBitmap ReadPictureFile(const std::string& path)

@@ -97,9 +97,19 @@ void PaintPending(HWND window)
     GdiFlush();
 }
 
+// The font the control's window answers WM_GETFONT with; a graphic control's, the one its
+// window paints it in.
 HFONT ShownFontHandle(const TControl& control)
 {
+    if (!control.Windowed()) return dynamic_cast<TWin32Control&>(control.Peer()).ShownFont();
     return reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
+}
+
+// The window the control is shown in: its own, or the one that paints a graphic control.
+HWND ShowingWindow(const TControl& control)
+{
+    const TWin32Control* host = Win32Host(control);
+    return host ? host->Handle() : nullptr;
 }
 
 std::function<void()> duringModal;
@@ -150,6 +160,31 @@ void ClickItem(TRadioGroup& group, int index)
     PostMessageW(item, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageW(item, WM_LBUTTONUP, 0, centre);
     HandlePending();
+}
+
+void ClickAt(TForm& form, TPoint point)
+{
+    const HWND window = Win32Handle(form);
+    Activate(window);
+    PaintPending(window);
+    const double scale = dynamic_cast<TWin32Control&>(form.Peer()).Scale();
+    POINT at{Scaled(point.X, scale), Scaled(point.Y, scale)};
+    ClientToScreen(window, &at);
+    const HWND target = WindowFromPoint(at); // as the system finds it: window regions left out
+    ScreenToClient(target, &at);
+    const LPARAM place = MAKELPARAM(at.x, at.y);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, place);
+    PostMessageW(target, WM_LBUTTONUP, 0, place);
+    HandlePending();
+}
+
+int ControlWindowCount(const TForm& form)
+{
+    int count = 0;
+    EnumChildWindows(
+        Win32Handle(form), [](HWND, LPARAM counted) { return ++*reinterpret_cast<int*>(counted), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 void PressKeyOnItem(TRadioGroup& group, int index, TKey key)
@@ -239,6 +274,8 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 
 TRect ShownBounds(const TControl& control)
 {
+    // A graphic control lies within its parent's scaled place as a child window would.
+    if (!control.Windowed()) return ToTRect(ScaledRect(control.BoundsRect(), dynamic_cast<TWin32Control&>(control.Peer()).Scale()));
     return ToTRect(WindowRectIn(Win32Handle(control), control.Parent() ? Win32Handle(*control.Parent()) : HWND_DESKTOP));
 }
 
@@ -249,14 +286,15 @@ TRect ShownItemBounds(const TRadioGroup& group, int index)
 
 TBitmap Snapshot(const TControl& control)
 {
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HWND root = GetAncestor(window, GA_ROOT);
     PaintPending(root);
     // The control's whole window, or a form's client area below the menu bar, in the coordinates
     // of the top-level window's own drawing surface, frame included.
     RECT area;
-    if (dynamic_cast<const TForm*>(&control)) {
-        GetClientRect(window, &area);
+    if (dynamic_cast<const TForm*>(&control) || !control.Windowed()) {
+        if (control.Windowed()) GetClientRect(window, &area);
+        else area = Win32PlaceInWindow(control);
         MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
     } else {
         GetWindowRect(window, &area);
@@ -280,7 +318,7 @@ TBitmap Snapshot(const TControl& control)
 
 bool TakesFocus(const TControl& control)
 {
-    return GetWindowLongW(Win32Handle(control), GWL_STYLE) & WS_TABSTOP;
+    return control.Windowed() && GetWindowLongW(Win32Handle(control), GWL_STYLE) & WS_TABSTOP;
 }
 
 std::string ShownCaption(const TForm& form)
@@ -346,7 +384,7 @@ TShownFont ShownFont(const TControl& control)
     if (!font) return {}; // the window was given no font
     LOGFONTW description;
     GetObjectW(font, sizeof description, &description);
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HDC dc = GetDC(window);
     const HGDIOBJ before = SelectObject(dc, font);
     TEXTMETRICW metrics;
@@ -366,7 +404,7 @@ TShownFont ShownFont(const TControl& control)
 
 int TextWidth(const TControl& control, const std::string& text)
 {
-    const HWND window = Win32Handle(control);
+    const HWND window = ShowingWindow(control);
     const HDC dc = GetDC(window);
     const HGDIOBJ before = SelectObject(dc, ShownFontHandle(control));
     const std::wstring wide = Wide(text);
