@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# fetch-debian-source.sh <folder> <installed package>
+# Unpacks Debian's source of the installed package's version (e.g. liblcms2-dev brings lcms2) into
+# <folder>/<source>-<upstream version>, for the Windows build to cross-compile: both builds then run
+# the same library's code. apt fetches it through a configuration of its own (its own source list,
+# state and cache under <folder>/apt), so the system's package sources stay as they are, and apt's
+# checks hold: the Release file's signature against Debian's archive keyring, the Sources index's
+# hashes over the .dsc and every file it names.
+set -euo pipefail
+
+folder=$1
+package=$2
+source=$(dpkg-query -W -f='${source:Package}' "$package")
+version=$(dpkg-query -W -f='${source:Version}' "$package")
+. /etc/os-release
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+
+apt="$folder/apt"
+mkdir -p "$apt/sources.list.d" "$apt/state/lists/partial" "$apt/cache/archives/partial"
+cat >"$apt/sources.list" <<LIST
+deb-src [signed-by=$keyring] http://deb.debian.org/debian $VERSION_CODENAME main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $VERSION_CODENAME-security main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian $VERSION_CODENAME-updates main
+LIST
+
+options=(
+  -o "Dir::Etc::SourceList=$apt/sources.list"
+  -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+  -o "Dir::State=$apt/state"
+  -o "Dir::Cache=$apt/cache"
+  # Downloads run as the user who asked for them, in folders that user owns.
+  -o "APT::Sandbox::User=$(id -un)"
+)
+apt-get "${options[@]}" -qq update
+cd "$folder"
+apt-get "${options[@]}" -qq source "$source=$version"
