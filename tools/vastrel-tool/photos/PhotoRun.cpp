@@ -1,0 +1,52 @@
+#include "tools/vastrel-tool/photos/PhotoRun.h"
+
+#include "tools/vastrel-tool/imagefile/PngWrite.h"
+#include "tools/vastrel-tool/photos/MarkedPicture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+TPhotoOutcome ReadOne(const TPhotoJob& job, bool replaceMarked)
+{
+    TPhotoOutcome outcome;
+    TPhoto photo;
+    if (const auto error = ReadPhoto(job.Photo, photo)) {
+        outcome.Problem = *error;
+        return outcome;
+    }
+    outcome.Exif = photo.Exif;
+    TFrameSearch search = ReadFrameInPhoto(photo);
+    outcome.Problem = std::move(search.Problem);
+    outcome.Frame = std::move(search.Found);
+    if (!job.Marked.empty()) {
+        if (const auto error = WritePngFile(job.Marked, MarkedPicture(photo, outcome.Frame), replaceMarked)) outcome.MarkedProblem = *error;
+    }
+    return outcome;
+}
+
+} // namespace
+
+std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, bool replaceMarked, const TPhotoProgress& progress)
+{
+    std::vector<TPhotoOutcome> outcomes(jobs.size());
+    std::atomic<std::size_t> next = 0;
+    std::size_t done = 0;
+    std::mutex reporting;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            outcomes[i] = ReadOne(jobs[i], replaceMarked);
+            const std::lock_guard lock(reporting);
+            if (progress) progress(++done, jobs.size());
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(work);
+    work();
+    workers.clear(); // every thread has finished its photo before the outcomes leave
+    return outcomes;
+}

@@ -1,0 +1,30 @@
+// Reading many photos at once: each decoded, its frame found and sampled, its marked picture
+// written, then let go, on as many threads as the machine has cores, so that no more photos are
+// held decoded than there are threads. What each photo gave comes back in the photos' order,
+// whatever order the threads finished in.
+#pragma once
+
+#include "tools/vastrel-tool/imagefile/PhotoExif.h"
+#include "tools/vastrel-tool/photos/FrameReading.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TPhotoJob {
+    std::string Photo;
+    std::string Marked; // where to write the marked picture; none where empty
+};
+
+struct TPhotoOutcome {
+    std::string Problem;   // the photo could not be decoded, or shows no frame
+    TPhotoExif Exif;
+    std::optional<TFrameReading> Frame;
+    std::string MarkedProblem; // the marked picture could not be written
+};
+
+// Called after each photo, from whichever thread read it, one call at a time.
+using TPhotoProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, bool replaceMarked, const TPhotoProgress& progress);
