@@ -5,6 +5,7 @@
 #include "tools/vastrel-tool/photos/PhotoFolder.h"
 #include "tools/vastrel-tool/target/PhotoFrames.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -42,11 +43,9 @@ std::vector<int> MeasuredChannels(const photo_frame::TFrameContent& frame)
 }
 
 struct TFrameSum {
-    TCameraRgb Sum{};
+    std::array<double, 3> Sum{};
     int Photos = 0;
 };
-
-constexpr const char* ChannelNames[] = {"red", "green", "blue"};
 
 } // namespace
 
@@ -92,25 +91,23 @@ TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const TPho
         const std::string& photo = jobs[i].Photo;
         const TPhotoOutcome& outcome = outcomes[i];
         if (!outcome.MarkedProblem.empty()) result.Warnings.push_back(jobs[i].Marked + ": " + outcome.MarkedProblem);
-        if (!outcome.Frame) {
+        if (!outcome.Problem.empty()) {
             result.Warnings.push_back(photo + ": " + outcome.Problem + "; passed over");
             continue;
         }
         records.push_back({photo, outcome.Exif});
-        const TFrameReading& reading = *outcome.Frame;
+        const TFoundFrame& reading = *outcome.Frame;
         const int number = reading.Code.Frame;
-        if (reading.Code.Target != photo_frame::TargetMark || number >= static_cast<int>(frames.size())) {
-            result.Warnings.push_back(photo + ": a frame of another target (its code reads target " + std::to_string(reading.Code.Target) + ", frame " +
-                                      std::to_string(number + 1) + "); passed over");
+        if (number >= static_cast<int>(frames.size())) {
+            result.Warnings.push_back(photo + ": frame " + std::to_string(number + 1) + ", but this target has " + std::to_string(frames.size()) +
+                                      " frames: a frame of another target; passed over");
             continue;
         }
-        references[sets[setOf[i]].Degrees].push_back({photo, reading.Reference, reading.ReferenceClipped});
-        for (const int c : MeasuredChannels(frames[static_cast<std::size_t>(number)])) {
-            if (reading.ClippedArea[static_cast<std::size_t>(c)] > 0)
-                result.Refusals.push_back(photo + ": over-exposed: " + std::to_string(reading.ClippedArea[static_cast<std::size_t>(c)]) + " of the " +
-                                          std::to_string(reading.Samples) + " pixels sampled in frame " + std::to_string(number + 1) + "'s colour area read the " +
-                                          ChannelNames[c] + " channel's largest value; shorten the exposure and take the photos again");
-        }
+        references[sets[setOf[i]].Degrees].push_back({photo, reading.ReferenceBar, outcome.ReferenceClipped});
+        if (reading.ClippedPixels > 0 && !MeasuredChannels(frames[static_cast<std::size_t>(number)]).empty())
+            result.Refusals.push_back(photo + ": over-exposed: " + std::to_string(reading.ClippedPixels) + " of the " + std::to_string(reading.SampledPixels) +
+                                      " pixels sampled in frame " + std::to_string(number + 1) +
+                                      "'s colour area read the camera's largest value; shorten the exposure and take the photos again");
         TFrameSum& sum = sums[setOf[i]][number];
         for (std::size_t c = 0; c < 3; ++c) sum.Sum[c] += reading.Area[c];
         ++sum.Photos;

@@ -40,29 +40,30 @@ void Dot(TRgb8Image& image, int x, int y, std::uint8_t r, std::uint8_t g, std::u
 }
 
 // The quadrilateral's outline, two pixels wide, in the reduced picture's pixels.
-void Outline(TRgb8Image& image, const TPhotoQuad& quad, double scale, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+void Outline(TRgb8Image& image, const std::array<TPhotoPoint, 4>& quad, int factor, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const TPhotoPoint from = quad[i], to = quad[(i + 1) % quad.size()];
-        const double x0 = from.X * scale, y0 = from.Y * scale, x1 = to.X * scale, y1 = to.Y * scale;
+        // A photo pixel's centre at (x, y) lies at ((x + 0.5) / factor - 0.5, ...) in the reduced picture.
+        const auto reduced = [factor](double v) { return (v + 0.5) / factor - 0.5; };
+        const double x0 = reduced(from.X), y0 = reduced(from.Y), x1 = reduced(to.X), y1 = reduced(to.Y);
         const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
         for (int s = 0; s <= steps; ++s) {
             const double t = static_cast<double>(s) / steps;
-            Dot(image, static_cast<int>(x0 + (x1 - x0) * t) - 1, static_cast<int>(y0 + (y1 - y0) * t) - 1, r, g, b);
+            Dot(image, static_cast<int>(std::floor(x0 + (x1 - x0) * t)), static_cast<int>(std::floor(y0 + (y1 - y0) * t)), r, g, b);
         }
     }
 }
 
 } // namespace
 
-TRgb8Image MarkedPicture(const TPhoto& photo, const std::optional<TFrameReading>& frame)
+TRgb8Image MarkedPicture(const TPhoto& photo, const std::optional<TFoundFrame>& frame)
 {
     const int factor = std::max(1, (std::max(photo.Width, photo.Height) + MarkedLongerSide - 1) / MarkedLongerSide);
     TRgb8Image image = Reduced(photo, factor);
     if (frame) {
-        const double scale = 1.0 / factor;
-        Outline(image, frame->Ring, scale, 0, 255, 0);
-        Outline(image, frame->Sampled, scale, 255, 0, 255);
+        Outline(image, frame->Corners, factor, 0, 255, 0);
+        Outline(image, frame->SampledOutline, factor, 255, 0, 255);
     }
     return image;
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "tools/vastrel-tool/imagefile/PhotoExif.h"
-#include "tools/vastrel-tool/photos/FrameReading.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ inline constexpr double DriftTolerance = 0.02;
 
 struct TReferenceReading {
     std::string Photo;
-    TCameraRgb Reference;
+    std::array<double, 3> Reference; // the camera's R, G and B
     bool Clipped = false;
 };
 

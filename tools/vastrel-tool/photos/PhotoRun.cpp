@@ -19,9 +19,13 @@ TPhotoOutcome ReadOne(const TPhotoJob& job, bool replaceMarked)
         return outcome;
     }
     outcome.Exif = photo.Exif;
-    TFrameSearch search = ReadFrameInPhoto(photo);
-    outcome.Problem = std::move(search.Problem);
-    outcome.Frame = std::move(search.Found);
+    TPhotoFrameReading reading = ReadPhotoFrame({photo.Rgb.data(), photo.Width, photo.Height, photo.LargestValue});
+    outcome.Problem = std::move(reading.Problem);
+    outcome.Frame = std::move(reading.Frame);
+    if (outcome.Frame) {
+        // The bar's mean at the largest value: every one of its samples is.
+        for (const double value : outcome.Frame->ReferenceBar) outcome.ReferenceClipped |= value >= photo.LargestValue;
+    }
     if (!job.Marked.empty()) {
         if (const auto error = WritePngFile(job.Marked, MarkedPicture(photo, outcome.Frame), replaceMarked)) outcome.MarkedProblem = *error;
     }

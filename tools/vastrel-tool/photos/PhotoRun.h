@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tools/vastrel-tool/imagefile/PhotoExif.h"
-#include "tools/vastrel-tool/photos/FrameReading.h"
+#include "tools/vastrel-tool/photos/PhotoFrameReader.h"
 
 #include <functional>
 #include <optional>
@@ -18,9 +18,10 @@ struct TPhotoJob {
 };
 
 struct TPhotoOutcome {
-    std::string Problem;   // the photo could not be decoded, or shows no frame
+    std::string Problem; // the photo could not be decoded, shows no frame or another target's
     TPhotoExif Exif;
-    std::optional<TFrameReading> Frame;
+    std::optional<TFoundFrame> Frame;
+    bool ReferenceClipped = false; // a channel of the reference bar at the photo's largest value
     std::string MarkedProblem; // the marked picture could not be written
 };
 

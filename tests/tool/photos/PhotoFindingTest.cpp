@@ -1,0 +1,69 @@
+// The frame found in simulated photos over the range of views a measurement takes: its number read
+// right and its ring's corners where the simulator put them.
+#include "tools/vastrel-tool/photos/PhotoFrameReader.h"
+
+#include "tests/tool/photos/simulator/PhotoSimulator.h"
+#include "tools/vastrel-tool/target/PhotoFrameCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The corners' error allowed, in photo pixels. The reader puts an edge where the camera's values
+// cross half-way from dark to ring; the camera's tone curve lifts the dark side of a blurred edge,
+// so that half-way in its values lies outside half-way in light: for an sRGB-like curve the light
+// is there at about a fifth of the step, 0.8 blur sigmas out. Noise and the fit add a few tenths.
+double CornerTolerance(const TCameraModel& camera) { return 0.8 * camera.BlurSigma + 0.4; }
+
+struct TFindingCase {
+    const char* Name;
+    double Horizontal, Vertical, Roll;
+    double ScreenShare;
+    const TCameraModel* Camera;
+};
+
+const TFindingCase FindingCases[] = {
+    {"straight on", 0, 0, 0, 0.6, &CameraA},
+    {"70 degrees from the right", 70, 0, 0, 0.6, &CameraA},
+    {"70 degrees from the left", -70, 0, 0, 0.6, &CameraA},
+    {"70 degrees from above", 0, 70, 0, 0.6, &CameraA},
+    {"70 degrees from below", 0, -70, 0, 0.6, &CameraA},
+    {"40 degrees, rolled 30", 40, 0, 30, 0.6, &CameraA},
+    {"50 degrees from below, rolled -30", 0, -50, -30, 0.5, &CameraB},
+    {"60 degrees from the left, rolled 90", -60, 0, 90, 0.4, &CameraB},
+    {"upside down", 20, 0, 180, 0.6, &CameraB},
+    {"a quarter of the photo's width", 0, 0, 5, 0.25, &CameraA},
+    {"a quarter, 70 degrees", 70, 0, 0, 0.3, &CameraB},
+    {"most of the photo", 10, 10, 2, 0.9, &CameraB},
+};
+
+class PhotoFinding : public testing::TestWithParam<TFindingCase> {};
+
+TEST_P(PhotoFinding, ReadsTheFrameAndFindsItsCorners)
+{
+    const TFindingCase& c = GetParam();
+    const photo_frame::TFrameContent content{{.Frame = 57, .Target = photo_frame::TargetMark}, 200, 90, 30};
+    TShot shot{.ScreenShare = c.ScreenShare, .HorizontalDegrees = c.Horizontal, .VerticalDegrees = c.Vertical, .RollDegrees = c.Roll};
+    const TSimulatedPhoto photo = PhotographFrame(content, IpsLikeDisplay, *c.Camera, shot);
+    const TPhotoFrameReading reading = ReadPhotoFrame(photo.View());
+    ASSERT_TRUE(reading.Frame) << reading.Problem;
+    EXPECT_EQ(reading.Problem, "");
+    EXPECT_EQ(reading.Frame->Code.Frame, 57);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double dx = reading.Frame->Corners[k].X - photo.RingCorners[k].X, dy = reading.Frame->Corners[k].Y - photo.RingCorners[k].Y;
+        EXPECT_LT(std::sqrt(dx * dx + dy * dy), CornerTolerance(*c.Camera)) << "corner " << k << " found at " << reading.Frame->Corners[k].X << ", "
+                                                                  << reading.Frame->Corners[k].Y << ", truly at " << photo.RingCorners[k].X << ", "
+                                                                  << photo.RingCorners[k].Y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PhotoFinding, testing::ValuesIn(FindingCases), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.Name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "tests/tool/photos/simulator/ExactMath.h"
+
+#include <cmath>
+
+namespace exact_math {
+
+namespace {
+
+constexpr double Ln2 = 0.69314718055994530942;
+
+} // namespace
+
+double Exp(double x)
+{
+    if (x < -700) return 0;
+    // x = k ln 2 + r with |r| <= ln 2 / 2; e^r from its series; 2^k exactly.
+    const double k = std::floor(x / Ln2 + 0.5);
+    const double r = x - k * Ln2;
+    double term = 1, sum = 1;
+    for (int n = 1; n <= 18; ++n) term = term * r / n, sum += term;
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
+double Log(double x)
+{
+    // x = m 2^e with m in [sqrt(1/2), sqrt(2)); log m = 2 atanh((m - 1) / (m + 1)) from its series.
+    int e = 0;
+    double m = std::frexp(x, &e);
+    if (m < 0.70710678118654752440) m *= 2, --e;
+    const double s = (m - 1) / (m + 1), s2 = s * s;
+    double term = s, sum = 0;
+    for (int n = 1; n <= 41; n += 2) sum += term / n, term *= s2;
+    return 2 * sum + e * Ln2;
+}
+
+double Pow(double x, double y) { return x <= 0 ? 0 : Exp(y * Log(x)); }
+
+double Sin(double radians)
+{
+    // Only small angles here (the views' and rolls' few tens of degrees): the series converges fast.
+    const double r2 = radians * radians;
+    double term = radians, sum = radians;
+    for (int n = 1; n <= 14; ++n) term = -term * r2 / ((2 * n) * (2 * n + 1)), sum += term;
+    return sum;
+}
+
+double Cos(double radians)
+{
+    const double r2 = radians * radians;
+    double term = 1, sum = 1;
+    for (int n = 1; n <= 14; ++n) term = -term * r2 / ((2 * n - 1) * (2 * n)), sum += term;
+    return sum;
+}
+
+} // namespace exact_math
