@@ -5,7 +5,9 @@
 # the same library's code. apt fetches it through a configuration of its own (its own source list,
 # state and cache under <folder>/apt), so the system's package sources stay as they are, and apt's
 # checks hold: the Release file's signature against Debian's archive keyring, the Sources index's
-# hashes over the .dsc and every file it names.
+# hashes over the .dsc and every file it names. When the archive no longer serves the installed
+# revision (a security update's sources may be out of reach), the newest revision it serves of the
+# same upstream version is taken instead, and a line says which.
 set -euo pipefail
 
 folder=$1
@@ -33,4 +35,16 @@ options=(
 )
 apt-get "${options[@]}" -qq update
 cd "$folder"
-apt-get "${options[@]}" -qq source "$source=$version"
+apt-get "${options[@]}" -qq source "$source=$version" 2>/dev/null && exit 0
+
+upstream() { local v=${1#*:}; echo "${v%-*}"; }
+mapfile -t revisions < <(apt-cache "${options[@]}" showsrc "$source" | sed -n 's/^Version: //p' | sort -u -r -V)
+for revision in "${revisions[@]}"; do
+  [ "$(upstream "$revision")" = "$(upstream "$version")" ] || continue
+  if apt-get "${options[@]}" -qq source "$source=$revision" 2>/dev/null; then
+    echo "fetch-debian-source.sh: $source $version is out of reach; took $revision of the same upstream version" >&2
+    exit 0
+  fi
+done
+echo "fetch-debian-source.sh: no source of $source $(upstream "$version") could be fetched" >&2
+exit 1

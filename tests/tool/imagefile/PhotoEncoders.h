@@ -1,6 +1,7 @@
 // Encoders for the tests' photos: what a camera, a raw converter or a drawing program would write,
 // made in the test from a known image so that what the decoder gives back can be compared with it.
-// Every encoder gives the same bytes on every platform for the same input.
+// Every encoder gives the same bytes on every platform for the same input; a library's failure
+// throws, since it is the test's own mistake.
 #pragma once
 
 #include "tools/vastrel-tool/imagefile/PhotoExif.h"
@@ -50,8 +51,9 @@ struct TTiffOptions {
     int TileSize = 0;              // tiles of this many pixels a side (a multiple of 16), else strips
     int RowsPerStrip = 8;
     std::optional<int> Orientation;
-    TPhotoExif Exif;               // Make and Model in the first directory, the rest in an EXIF directory
+    std::optional<std::string> Make;  // in the image's own directory, where raw converters copy them
+    std::optional<std::string> Model;
 };
 
-// TIFF of the image's 1 or 3 channels, as a raw converter writes it.
+// TIFF of the image's 1 or 3 channels, as a raw converter writes it (Jpeg: YCbCr subsampled 2 by 2).
 std::string EncodeTiff(const TTestImage& image, const TTiffOptions& options);

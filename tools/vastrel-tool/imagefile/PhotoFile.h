@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+// Larger images are refused before anything is allocated: well beyond any camera's sensor, and what a
+// damaged header most often claims.
+inline constexpr std::uint64_t LargestPhotoPixels = 250'000'000;
+
 struct TPhoto {
     TPhotoFormat Format = TPhotoFormat::Jpeg;
     int Width = 0;  // as held

@@ -1,6 +1,6 @@
 // Writing an 8-bit RGB image as PNG: the target's frames and the photo reader's marked pictures.
-// The same image gives the same bytes on every platform: one compression level, one filter for
-// every row, no time or text chunk.
+// The same image gives the same bytes on every platform: the same libpng and zlib on both, one
+// compression level and filter choice, no time or text chunk.
 #pragma once
 
 #include <cstdint>
