@@ -23,7 +23,7 @@ TEST(ExposureDrift, NamesThePhotoFarthestFromTheMiddleBeyondTheTolerance)
     const TCase cases[] = {
         {"steady", {Reference("a.jpg", 100), Reference("b.jpg", 100.5), Reference("c.jpg", 99.6)}, ""},
         {"just inside", {Reference("a.jpg", 100), Reference("b.jpg", 101.9), Reference("c.jpg", 100)}, ""},
-        {"one brighter", {Reference("a.jpg", 100), Reference("b.jpg", 104), Reference("c.jpg", 100), Reference("d.jpg", 101)},
+        {"one brighter", {Reference("a.jpg", 100), Reference("b.jpg", 104), Reference("c.jpg", 100), Reference("d.jpg", 101), Reference("e.jpg", 99)},
          "photos at 30 degrees: the exposure drifted: the reference bar reads 4.0 % brighter in b.jpg than in the middle of the angle's photos (1 beyond 2.0 %)"},
         {"darker at the end", {Reference("a.jpg", 100), Reference("b.jpg", 100), Reference("c.jpg", 95), Reference("d.jpg", 90)}, "10.0 % darker in d.jpg"},
         {"clipped ones passed over", {Reference("a.jpg", 100), Reference("b.jpg", 255, true), Reference("c.jpg", 100)}, ""},

@@ -7,6 +7,8 @@
 #include "tools/vastrel-tool/photos/RingCandidates.h"
 #include "tools/vastrel-tool/target/PhotoFrameLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 // The reduced copy's longer side: fine enough that the ring stays a few pixels wide when the screen
@@ -16,6 +18,10 @@ constexpr int ReducedLongerSide = 1024;
 // How far the full photo's edge may lie from the reduced copy's, in the copy's pixels: a pixel for
 // where the edge falls within one, half a pixel for the hull through pixel centres, and some blur.
 constexpr double RoughEdgeError = 2;
+
+// A photo whose brightest part stays below this share of the largest value shows no lit screen,
+// only noise: it is not searched, lest noise be taken for a ring.
+constexpr double LeastRingBrightness = 0.04;
 
 std::optional<TFoundFrame> FrameAt(const TPhotoView& photo, const TRingCandidate& ring, int factor)
 {
@@ -35,7 +41,9 @@ TPhotoFrameReading ReadPhotoFrame(const TPhotoView& photo)
 {
     const TReducedBrightness reduced = ReducedBrightness(photo, ReducedLongerSide);
     bool cutOff = false, ringUnread = false;
-    for (const float threshold : RingThresholds(reduced)) {
+    const float brightest = reduced.Values.empty() ? 0 : *std::max_element(reduced.Values.begin(), reduced.Values.end());
+    const bool lit = brightest >= LeastRingBrightness * 3 * photo.LargestValue;
+    for (const float threshold : lit ? RingThresholds(reduced) : std::vector<float>{}) {
         const TRingCandidates candidates = FindRingCandidates(reduced, threshold);
         cutOff = cutOff || candidates.CutOff;
         for (const TRingCandidate& ring : candidates.Rings) {

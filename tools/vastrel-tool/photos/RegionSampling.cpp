@@ -11,11 +11,11 @@ constexpr double TrimmedShare = 0.25; // of the pixels, left out at each end
 
 // The mean of the values between the TrimmedShare-th and the (1 - TrimmedShare)-th of `count` values
 // counted in a histogram; a bin that straddles a cut counts in part.
-double InterquartileMean(const std::vector<std::uint32_t>& histogram, int count)
+double InterquartileMean(const std::uint32_t* histogram, std::size_t values, int count)
 {
     const double low = TrimmedShare * count, high = (1 - TrimmedShare) * count;
     double seen = 0, sum = 0;
-    for (std::size_t value = 0; value < histogram.size() && seen < high; ++value) {
+    for (std::size_t value = 0; value < values && seen < high; ++value) {
         const double n = histogram[value];
         if (n == 0) continue;
         const double taken = std::min(seen + n, high) - std::max(seen, low);
@@ -52,20 +52,21 @@ TRegionSample SampleRegion(const TPhotoView& photo, const THomography& map, cons
         }
         return true;
     };
-    std::array<std::vector<std::uint32_t>, 3> histograms;
-    for (auto& histogram : histograms) histogram.assign(static_cast<std::size_t>(photo.LargestValue) + 1, 0);
+    // One histogram a channel, side by side.
+    const std::size_t values = static_cast<std::size_t>(photo.LargestValue) + 1;
+    std::vector<std::uint32_t> histograms(3 * values, 0);
     const int x0 = std::max(0, static_cast<int>(std::ceil(left))), x1 = std::min(photo.Width - 1, static_cast<int>(std::floor(right)));
     const int y0 = std::max(0, static_cast<int>(std::ceil(top))), y1 = std::min(photo.Height - 1, static_cast<int>(std::floor(bottom)));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             if (!inside(x, y)) continue;
             const std::uint16_t* p = photo.Pixel(x, y);
-            for (std::size_t c = 0; c < 3; ++c) ++histograms[c][std::min(p[c], photo.LargestValue)];
+            for (std::size_t c = 0; c < 3; ++c) ++histograms[c * values + std::min(p[c], photo.LargestValue)];
             ++sample.Pixels;
             if (p[0] >= photo.LargestValue || p[1] >= photo.LargestValue || p[2] >= photo.LargestValue) ++sample.ClippedPixels;
         }
     }
     if (sample.Pixels > 0)
-        for (std::size_t c = 0; c < 3; ++c) sample.Values[c] = InterquartileMean(histograms[c], sample.Pixels);
+        for (std::size_t c = 0; c < 3; ++c) sample.Values[c] = InterquartileMean(&histograms[c * values], values, sample.Pixels);
     return sample;
 }

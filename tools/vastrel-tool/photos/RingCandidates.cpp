@@ -1,6 +1,7 @@
 #include "tools/vastrel-tool/photos/RingCandidates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int MinimumRingArea = 400;
 constexpr double MostRingCover = 0.55;
 // The outline's quadrilateral covers nearly all of the part's hull: a quadrilateral outline.
 constexpr double LeastQuadrilateralFit = 0.9;
+// A threshold lies at least this many standard deviations above the mean of what it calls dark.
+constexpr double LeastThresholdSpreads = 3;
 
 struct TPoint {
     double X, Y;
@@ -161,7 +164,15 @@ std::vector<float> RingThresholds(const TReducedBrightness& reduced)
         if (spread > bestSpread) bestSpread = spread, split = i + 1;
     }
     const float otsu = static_cast<float>(split / scale);
-    return {otsu, (otsu + top) / 2, otsu / 2};
+    // A threshold within the noise of what lies below it would make rings of noise.
+    std::vector<float> thresholds;
+    for (const float threshold : {otsu, (otsu + top) / 2, otsu / 2}) {
+        double n = 0, sum = 0, squares = 0;
+        for (int i = 0; i < HistogramBins && i < threshold * scale; ++i) n += histogram[i], sum += i * histogram[i], squares += i * i * histogram[i];
+        const double mean = n > 0 ? sum / n : 0, spread = n > 0 ? std::sqrt(std::max(0.0, squares / n - mean * mean)) : 0;
+        if (threshold * scale > mean + LeastThresholdSpreads * spread + 1) thresholds.push_back(threshold);
+    }
+    return thresholds;
 }
 
 TRingCandidates FindRingCandidates(const TReducedBrightness& reduced, float threshold)

@@ -1,5 +1,6 @@
 #include "tests/tool/photos/simulator/ExactMath.h"
 
+#include <array>
 #include <cmath>
 
 namespace exact_math {
@@ -7,6 +8,14 @@ namespace exact_math {
 namespace {
 
 constexpr double Ln2 = 0.69314718055994530942;
+
+// 1 / n for the series' terms: a multiplication is much quicker than a division, and a constant's
+// rounding is the same everywhere.
+constexpr auto Reciprocals = [] {
+    std::array<double, 24> r{};
+    for (std::size_t n = 1; n < r.size(); ++n) r[n] = 1.0 / static_cast<double>(n);
+    return r;
+}();
 
 } // namespace
 
@@ -17,7 +26,7 @@ double Exp(double x)
     const double k = std::floor(x / Ln2 + 0.5);
     const double r = x - k * Ln2;
     double term = 1, sum = 1;
-    for (int n = 1; n <= 18; ++n) term = term * r / n, sum += term;
+    for (std::size_t n = 1; n <= 14; ++n) term = term * r * Reciprocals[n], sum += term;
     return std::ldexp(sum, static_cast<int>(k));
 }
 
@@ -29,7 +38,7 @@ double Log(double x)
     if (m < 0.70710678118654752440) m *= 2, --e;
     const double s = (m - 1) / (m + 1), s2 = s * s;
     double term = s, sum = 0;
-    for (int n = 1; n <= 41; n += 2) sum += term / n, term *= s2;
+    for (std::size_t n = 1; n <= 23; n += 2) sum += term * Reciprocals[n], term *= s2;
     return 2 * sum + e * Ln2;
 }
 

@@ -95,9 +95,21 @@ TViewedDisplay Viewed(const TDisplayModel& d, double sh, double sv)
     return viewed;
 }
 
+// log(level / 255) for the whole levels a frame holds, worked out once.
+double LogOfLevel(double level)
+{
+    static const auto table = [] {
+        std::array<double, 256> logs{};
+        for (std::size_t i = 1; i < logs.size(); ++i) logs[i] = Log(static_cast<double>(i) / 255);
+        return logs;
+    }();
+    const double whole = std::floor(level);
+    return whole == level && level >= 1 && level <= 255 ? table[static_cast<std::size_t>(whole)] : Log(level / 255);
+}
+
 double Light(const TDisplayModel& d, const TViewedDisplay& viewed, std::size_t c, double level)
 {
-    const double relative = level <= 0 ? 0 : Pow(level / 255, viewed.Gamma[c]);
+    const double relative = level <= 0 ? 0 : Exp(viewed.Gamma[c] * LogOfLevel(level));
     return d.Peak[c] * (viewed.Dim * (1 - viewed.Black) * relative + viewed.Black);
 }
 
@@ -137,16 +149,16 @@ double Tone(TToneCurve curve, double x)
     return table[i] + (at - knot) * (table[i + 1] - table[i]);
 }
 
-// Seeded, the same sequence everywhere: splitmix64, and a normal deviate as the sum of twelve
-// uniform ones less six (mean 0, variance 1).
+// Seeded, the same sequence everywhere: splitmix64, and a near-normal deviate from the sum of four
+// uniform ones (Irwin-Hall), centred and scaled to variance 1.
 class TNoise {
 public:
     explicit TNoise(std::uint64_t seed) : state_(seed) {}
     double Normal()
     {
-        double sum = -6;
-        for (int i = 0; i < 12; ++i) sum += static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
-        return sum;
+        double sum = -2;
+        for (int i = 0; i < 4; ++i) sum += static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+        return sum * 1.7320508075688772; // the square root of 3
     }
 
 private:
@@ -160,31 +172,32 @@ private:
     std::uint64_t state_;
 };
 
-std::vector<double> GaussianBlurred(const std::vector<double>& image, int width, int height, double sigma)
+void GaussianBlur(std::vector<double>& image, int width, int height, double sigma)
 {
-    if (sigma <= 0) return image;
+    if (sigma <= 0) return;
     const int radius = static_cast<int>(std::ceil(3 * sigma));
     std::vector<double> weights(static_cast<std::size_t>(2 * radius + 1));
     double total = 0;
     for (int i = -radius; i <= radius; ++i) total += weights[static_cast<std::size_t>(i + radius)] = Exp(-(i * i) / (2 * sigma * sigma));
     for (double& w : weights) w /= total;
-    const auto pass = [&](const std::vector<double>& from, bool across) {
-        std::vector<double> to(from.size(), 0.0);
+    // Along the rows into `across`, then down the columns back into the image.
+    std::vector<double> across(image.size());
+    const auto pass = [&](const std::vector<double>& from, std::vector<double>& to, bool alongRows) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 for (int c = 0; c < 3; ++c) {
                     double sum = 0;
                     for (int i = -radius; i <= radius; ++i) {
-                        const int sx = across ? std::clamp(x + i, 0, width - 1) : x, sy = across ? y : std::clamp(y + i, 0, height - 1);
+                        const int sx = alongRows ? std::clamp(x + i, 0, width - 1) : x, sy = alongRows ? y : std::clamp(y + i, 0, height - 1);
                         sum += weights[static_cast<std::size_t>(i + radius)] * from[(static_cast<std::size_t>(sy) * width + sx) * 3 + c];
                     }
                     to[(static_cast<std::size_t>(y) * width + x) * 3 + c] = sum;
                 }
             }
         }
-        return to;
     };
-    return pass(pass(image, true), false);
+    pass(image, across, true);
+    pass(across, image, false);
 }
 
 // Each photo pixel is the mean of this many by this many points, so that an edge falls across it.
@@ -207,8 +220,10 @@ double MatchedLevel(const TDisplayModel& display, int channel, int nominal, doub
     return 255 * Pow(relative, 1 / straight.Gamma[c]);
 }
 
-std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& frame, const TDisplayModel& display, const TCameraModel& camera,
-                                           const TShot& shot, double fx, double fy)
+namespace {
+
+std::array<double, 3> NoiselessValue(const std::array<double, 3>& levels, const TDisplayModel& display, const TCameraModel& camera,
+                                     const TShot& shot, double fx, double fy)
 {
     TCameraView view(shot);
     view.VignettingStrength = camera.VignettingStrength;
@@ -216,7 +231,6 @@ std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& fra
     const double u = unit + fx * (shot.ScreenWidth - 2 * unit), v = unit + fy * (shot.ScreenHeight - 2 * unit);
     const auto [sh, sv] = view.DirectionAt(u, v);
     const TViewedDisplay viewed = Viewed(display, sh, sv);
-    const std::array<int, 3> levels{frame.R, frame.G, frame.B};
     std::array<double, 3> light{};
     for (std::size_t c = 0; c < 3; ++c) light[c] = Light(display, viewed, c, levels[c]);
     const TPhotoPoint at = view.PhotoAt(u, v);
@@ -224,6 +238,30 @@ std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& fra
     const double largest = shot.Bits == 16 ? 65535 : 255;
     for (double& x : value) x = largest * Tone(camera.Tone, x * view.Vignetting(at.X, at.Y));
     return value;
+}
+
+} // namespace
+
+std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& frame, const TDisplayModel& display, const TCameraModel& camera,
+                                           const TShot& shot, double fx, double fy)
+{
+    return NoiselessValue({static_cast<double>(frame.R), static_cast<double>(frame.G), static_cast<double>(frame.B)}, display, camera, shot, fx, fy);
+}
+
+double CameraMatchedLevel(const TDisplayModel& display, const TCameraModel& camera, int channel, int nominal, const TShot& shot)
+{
+    const auto k = static_cast<std::size_t>(channel);
+    std::array<double, 3> levels{};
+    levels[k] = nominal;
+    const double seen = NoiselessValue(levels, display, camera, shot, 0.5, 0.5)[k];
+    TShot straight = shot;
+    straight.HorizontalDegrees = straight.VerticalDegrees = 0;
+    double low = 0, high = 255;
+    for (int step = 0; step < 40; ++step) {
+        levels[k] = (low + high) / 2;
+        (NoiselessValue(levels, display, camera, straight, 0.5, 0.5)[k] < seen ? low : high) = levels[k];
+    }
+    return (low + high) / 2;
 }
 
 TSimulatedPhoto PhotographFrame(const photo_frame::TFrameContent& frame, const TDisplayModel& display, const TCameraModel& camera, const TShot& shot)
@@ -260,7 +298,7 @@ TSimulatedPhoto PhotographFrame(const photo_frame::TFrameContent& frame, const T
             for (std::size_t k = 0; k < 3; ++k) raw[(static_cast<std::size_t>(py) * w + px) * 3 + k] = camera3[k] * falloff;
         }
     }
-    if (!shot.Noiseless) raw = GaussianBlurred(raw, w, h, camera.BlurSigma);
+    if (!shot.Noiseless) GaussianBlur(raw, w, h, camera.BlurSigma);
 
     TSimulatedPhoto photo;
     photo.Width = w, photo.Height = h;

@@ -25,6 +25,12 @@ TSimulatedPhoto PhotographFrame(const photo_frame::TFrameContent& frame, const T
 std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& frame, const TDisplayModel& display, const TCameraModel& camera,
                                            const TShot& shot, double fx, double fy);
 
+// The same match as the camera makes it: the level whose camera value straight on, in the channel's
+// own camera channel at the area's middle, equals the nominal level's at the shot's view. Where
+// the other channels' black glows at the angle and the camera's channels mix the display's, it
+// sees some of that glow, as a colorimeter's Y sees all of it; MatchedLevel sees none.
+double CameraMatchedLevel(const TDisplayModel& display, const TCameraModel& camera, int channel, int nominal, const TShot& shot);
+
 // The display's light of one channel at a level, seen from a direction given by the sines of its
 // horizontal and vertical angle.
 double DisplayLight(const TDisplayModel& display, int channel, double level, double sh, double sv);

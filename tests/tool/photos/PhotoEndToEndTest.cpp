@@ -1,0 +1,134 @@
+// From photos to the measurement file's levels without the command line: every frame of the photo
+// target photographed straight on, the nominal levels' frames at each angle, each photo read, its
+// samples turned into fill's readings (a channel's camera value as its Y), the levels filled and
+// compared with the level whose camera value straight on equals the nominal level's at the angle
+// (the match a perfect reader would give). Printed beside it: the difference to the display
+// model's own level, whose light straight on equals the nominal level's light at the angle; the
+// two differ by the other channels' black glow that the camera's channel mixing sees.
+#include "tools/vastrel-tool/fill/MeasurementFill.h"
+#include "tools/vastrel-tool/photos/PhotoFrameReader.h"
+#include "tools/vastrel-tool/target/PhotoFrames.h"
+
+#include "picture/MeasurementFile.h"
+#include "tests/tool/photos/simulator/ExactMath.h"
+#include "tests/tool/photos/simulator/PhotoSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+enum class TAxis { Horizontal, Vertical };
+
+struct TEndToEndCase {
+    const char* Name;
+    const TDisplayModel* Display;
+    const TCameraModel* Camera;
+    TAxis Axis;
+    double Direction; // 1 or -1: from the right or left, from above or below
+    int Bits;
+    double Tolerance; // levels
+};
+
+// The tolerance, derived: a camera value is known to the sample's noise (the interquartile mean
+// of some thousand pixels: well under a tenth of a step) plus its rounding to whole values, which
+// over a flat area does not average away: up to half a step of 8 bits. Through the ladder straight
+// on a step of the camera's value is worth 255 / (the slope in steps per level): a sixth of a level
+// at white, about a level near level 50 where the 8-bit camera's slope is least. The interpolation
+// between the ladder's levels, ten apart, adds a few tenths where the curve bends; vignetting and
+// the spread of angles across the sampled area (the sample covers it, the match is made at its
+// middle) a few tenths more; and fill rounds to a whole level (half a level). Vignetting does not
+// cancel: straight on the area spans more of the photo than at a steep angle, so it reads darker
+// there on average, by about a per cent with camera A and two with camera B, which near white is
+// one or two levels. Hence 2.5 levels from 8 bits and 1.5 from 16.
+const TEndToEndCase EndToEndCases[] = {
+    {"TN-like from below, camera A, 8 bits", &TnLikeDisplay, &CameraA, TAxis::Vertical, -1, 8, 2.5},
+    {"VA-like from the left, camera B, 8 bits", &VaLikeDisplay, &CameraB, TAxis::Horizontal, -1, 8, 2.5},
+    {"IPS-like from the right, camera A, 16 bits", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 16, 1.5},
+    {"IPS-like from the right, camera B, 8 bits", &IpsLikeDisplay, &CameraB, TAxis::Horizontal, 1, 8, 2.5},
+};
+
+// Small photos keep the test quick; the screen spans most of the photo's width.
+TShot ShotAt(const TEndToEndCase& c, int degrees, std::uint64_t seed)
+{
+    TShot shot{.PhotoWidth = 320, .PhotoHeight = 240, .ScreenWidth = 480, .ScreenHeight = 270, .ScreenShare = 0.7, .Bits = c.Bits, .Seed = seed};
+    (c.Axis == TAxis::Horizontal ? shot.HorizontalDegrees : shot.VerticalDegrees) = c.Direction * degrees;
+    return shot;
+}
+
+// A frame of one channel alone (black counting for every channel) as fill's reading of that channel.
+void AddReadings(const photo_frame::TFrameContent& frame, const TFoundFrame& found, std::vector<TChannelReading>& readings)
+{
+    const std::array<int, 3> levels{frame.R, frame.G, frame.B};
+    const auto lit = std::count_if(levels.begin(), levels.end(), [](int level) { return level > 0; });
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (lit == 0 || (lit == 1 && levels[k] > 0))
+            readings.push_back({Channels[k], static_cast<double>(levels[k]), found.Area[k]});
+    }
+}
+
+bool IsNominalFrame(const photo_frame::TFrameContent& frame)
+{
+    const std::array<int, 3> levels{frame.R, frame.G, frame.B};
+    const auto lit = std::count_if(levels.begin(), levels.end(), [](int level) { return level > 0; });
+    return lit == 1 && std::any_of(levels.begin(), levels.end(), [](int level) { return NominalLevelIndex(level).has_value(); });
+}
+
+class PhotoEndToEnd : public testing::TestWithParam<TEndToEndCase> {};
+
+TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
+{
+    const TEndToEndCase& c = GetParam();
+    const std::vector<photo_frame::TFrameContent> frames = PhotoTargetFrames();
+    std::vector<TAngleReadings> angles;
+    std::uint64_t seed = 1;
+    for (const int degrees : AngleDegrees) {
+        TAngleReadings angle{degrees, std::string(c.Name) + " at " + std::to_string(degrees), {}, false};
+        for (const photo_frame::TFrameContent& frame : frames) {
+            // Fill looks up only the nominal levels at an angle; straight on, the whole ladder.
+            if (degrees != 0 && !IsNominalFrame(frame)) continue;
+            const TSimulatedPhoto photo = PhotographFrame(frame, *c.Display, *c.Camera, ShotAt(c, degrees, seed++));
+            const TPhotoFrameReading reading = ReadPhotoFrame(photo.View());
+            ASSERT_TRUE(reading.Frame) << angle.Source << ", frame " << frame.Code.Frame << ": " << reading.Problem;
+            ASSERT_EQ(reading.Frame->Code.Frame, frame.Code.Frame);
+            AddReadings(frame, *reading.Frame, angle.Readings);
+        }
+        angles.push_back(std::move(angle));
+    }
+    const TMeasurementFill fill = FillMeasurement(angles);
+    ASSERT_EQ(fill.Keys.size(), static_cast<std::size_t>(KeyCount));
+
+    std::string table = std::string(c.Name) + ": filled level less the camera's match | less the display's, by channel and nominal level, at 0 to 70 degrees\n";
+    std::string displayTable;
+    double worst = 0, worstDisplay = 0;
+    for (const TFilledKey& key : fill.Keys) {
+        const double s = c.Direction * exact_math::Sin(exact_math::Radians(key.Degrees));
+        const int channel = static_cast<int>(key.Channel);
+        const double cameraTruth = CameraMatchedLevel(*c.Display, *c.Camera, channel, key.Nominal, ShotAt(c, key.Degrees, 0));
+        const double displayTruth = MatchedLevel(*c.Display, channel, key.Nominal, c.Axis == TAxis::Horizontal ? s : 0, c.Axis == TAxis::Vertical ? s : 0);
+        const double error = key.Level - cameraTruth;
+        worst = std::max(worst, std::abs(error)), worstDisplay = std::max(worstDisplay, std::abs(key.Level - displayTruth));
+        if (key.Degrees == 0) table += "  " + std::string(SectionName(key.Channel)) + " " + std::to_string(key.Nominal) + ":", displayTable = " |";
+        char cell[16];
+        std::snprintf(cell, sizeof cell, " %+4.1f", error);
+        table += cell;
+        std::snprintf(cell, sizeof cell, " %+4.1f", key.Level - displayTruth);
+        displayTable += cell;
+        if (key.Degrees == AngleDegrees.back()) table += displayTable + "\n";
+        EXPECT_LE(std::abs(error), c.Tolerance) << SectionName(key.Channel) << " " << key.Nominal << " at " << key.Degrees << ": filled "
+                                                << key.Level << ", the camera's match " << cameraTruth;
+    }
+    std::printf("%s  largest error %.2f levels against the camera's match, %.2f against the display's\n", table.c_str(), worst, worstDisplay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PhotoEndToEnd, testing::ValuesIn(EndToEndCases), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.Name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+} // namespace
