@@ -34,18 +34,13 @@ set(image_cmake_arguments
   -DCMAKE_INSTALL_PREFIX=${image_prefix}
   -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER})
 
-# zlib: its own makefile for MinGW, the static library alone.
-set(zlib_make ${VASTREL_MAKE} -s -C <SOURCE_DIR> -f win32/Makefile.gcc CC=${CMAKE_C_COMPILER}
-  AR=x86_64-w64-mingw32-ar RC=${CMAKE_RC_COMPILER})
-ExternalProject_Add(zlib_windows
-  SOURCE_DIR ${zlib_source}
-  PREFIX ${image_prefix}/zlib
-  CONFIGURE_COMMAND ""
-  BUILD_COMMAND ${zlib_make} libz.a
-  BUILD_IN_SOURCE TRUE
-  INSTALL_COMMAND ${CMAKE_COMMAND} -E copy <SOURCE_DIR>/libz.a ${image_prefix}/lib/
-    COMMAND ${CMAKE_COMMAND} -E copy <SOURCE_DIR>/zlib.h <SOURCE_DIR>/zconf.h ${image_prefix}/include/
-  BUILD_BYPRODUCTS ${image_prefix}/lib/libz.a)
+# zlib: its compression and decompression sources compiled here (Debian's source has no Windows
+# makefile, and the gz* file functions are not used).
+enable_language(C)
+set(zlib_sources adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+list(TRANSFORM zlib_sources REPLACE "(.+)" "${zlib_source}/\\1.c")
+add_library(zlib_windows_library STATIC ${zlib_sources})
+target_include_directories(zlib_windows_library SYSTEM PUBLIC ${zlib_source})
 
 # libjpeg-turbo: the static library of the libjpeg interface, with SIMD.
 ExternalProject_Add(jpeg_windows
@@ -59,7 +54,7 @@ ExternalProject_Add(jpeg_windows
             <SOURCE_DIR>/jerror.h ${image_prefix}/include/
   BUILD_BYPRODUCTS ${image_prefix}/lib/libjpeg.a)
 
-set(image_zlib -DZLIB_INCLUDE_DIR=${image_prefix}/include -DZLIB_LIBRARY=${image_prefix}/lib/libz.a)
+set(image_zlib -DZLIB_INCLUDE_DIR=${zlib_source} -DZLIB_LIBRARY=$<TARGET_FILE:zlib_windows_library>)
 
 ExternalProject_Add(png_windows
   SOURCE_DIR ${png_source}
@@ -71,7 +66,7 @@ ExternalProject_Add(png_windows
     COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/pnglibconf.h <SOURCE_DIR>/png.h <SOURCE_DIR>/pngconf.h
             ${image_prefix}/include/
   BUILD_BYPRODUCTS ${image_prefix}/lib/libpng16.a
-  DEPENDS zlib_windows)
+  DEPENDS zlib_windows_library)
 
 # libtiff with deflate (zlib), JPEG and LZW; every other codec off.
 set(tiff_codecs_off ccitt packbits thunder next logluv mdi pixarlog old-jpeg jpeg12 jbig lerc lzma zstd webp libdeflate)
@@ -88,10 +83,10 @@ ExternalProject_Add(tiff_windows
     COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libtiff/tiffconf.h <SOURCE_DIR>/libtiff/tiff.h
             <SOURCE_DIR>/libtiff/tiffio.h <SOURCE_DIR>/libtiff/tiffvers.h ${image_prefix}/include/
   BUILD_BYPRODUCTS ${image_prefix}/lib/libtiff.a
-  DEPENDS zlib_windows jpeg_windows)
+  DEPENDS zlib_windows_library jpeg_windows)
 
 # Linked in this order: each library before those it calls.
-foreach(library IN ITEMS tiff png jpeg zlib)
+foreach(library IN ITEMS tiff png jpeg)
   add_library(${library}_windows_library STATIC IMPORTED)
   add_dependencies(${library}_windows_library ${library}_windows)
   target_link_libraries(image_libraries INTERFACE ${library}_windows_library)
@@ -99,5 +94,5 @@ endforeach()
 set_target_properties(tiff_windows_library PROPERTIES IMPORTED_LOCATION ${image_prefix}/lib/libtiff.a)
 set_target_properties(png_windows_library PROPERTIES IMPORTED_LOCATION ${image_prefix}/lib/libpng16.a)
 set_target_properties(jpeg_windows_library PROPERTIES IMPORTED_LOCATION ${image_prefix}/lib/libjpeg.a)
-set_target_properties(zlib_windows_library PROPERTIES IMPORTED_LOCATION ${image_prefix}/lib/libz.a)
+target_link_libraries(image_libraries INTERFACE zlib_windows_library)
 target_include_directories(image_libraries INTERFACE ${image_prefix}/include)

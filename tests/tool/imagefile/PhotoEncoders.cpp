@@ -230,6 +230,7 @@ void TiffFields(TIFF* tiff, const TTestImage& image, const TTiffOptions& options
     } else {
         TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(options.RowsPerStrip));
     }
+    if (options.Predictor) TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (options.Orientation) TIFFSetField(tiff, TIFFTAG_ORIENTATION, static_cast<std::uint16_t>(*options.Orientation));
     if (options.Make) TIFFSetField(tiff, TIFFTAG_MAKE, options.Make->c_str());
     if (options.Model) TIFFSetField(tiff, TIFFTAG_MODEL, options.Model->c_str());
@@ -316,7 +317,7 @@ std::string EncodeTiff(const TTestImage& image, const TTiffOptions& options)
     std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> openOptions(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
     TIFFOpenOptionsSetErrorHandlerExtR(openOptions.get(), TiffKeepError, &sink);
     TIFFOpenOptionsSetWarningHandlerExtR(openOptions.get(), TiffSilent, &sink);
-    TIFF* tiff = TIFFClientOpenExt("test", "wl", &sink, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMapNothing, TiffUnmapNothing,
+    TIFF* tiff = TIFFClientOpenExt("test", options.BigEndian ? "wb" : "wl", &sink, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMapNothing, TiffUnmapNothing,
                                    openOptions.get());
     if (!tiff) throw std::runtime_error("EncodeTiff: " + sink.Error);
     TiffFields(tiff, image, options);

@@ -50,6 +50,8 @@ struct TTiffOptions {
     bool Planar = false;           // one plane a channel, else interleaved
     int TileSize = 0;              // tiles of this many pixels a side (a multiple of 16), else strips
     int RowsPerStrip = 8;
+    bool Predictor = false;        // horizontal differencing before deflate or LZW, as raw converters write
+    bool BigEndian = false;        // Motorola byte order, else Intel
     std::optional<int> Orientation;
     std::optional<std::string> Make;  // in the image's own directory, where raw converters copy them
     std::optional<std::string> Model;

@@ -32,7 +32,7 @@ struct TLossless {
     std::function<std::string(const TTestImage&)> Encode;
 };
 
-TTiffOptions Tiff(int bits, TTiffCompression compression, bool planar, int tileSize)
+TTiffOptions Tiff(int bits, TTiffCompression compression, bool planar, int tileSize, bool predictor = false, bool bigEndian = false)
 {
     TTiffOptions options;
     options.Bits = bits;
@@ -40,6 +40,8 @@ TTiffOptions Tiff(int bits, TTiffCompression compression, bool planar, int tileS
     options.Planar = planar;
     options.TileSize = tileSize;
     options.RowsPerStrip = 3;
+    options.Predictor = predictor;
+    options.BigEndian = bigEndian;
     return options;
 }
 
@@ -93,6 +95,9 @@ TEST(PhotoRoundTrip, TiffLayoutsDecodeExactly)
     const TCase cases[] = {
         {"16-bit RGB, deflate, strips", Tiff(16, TTiffCompression::Deflate, false, 0), 3},
         {"16-bit RGB, deflate, planar strips", Tiff(16, TTiffCompression::Deflate, true, 0), 3},
+        {"16-bit RGB, deflate with predictor, strips", Tiff(16, TTiffCompression::Deflate, false, 0, true), 3},
+        {"16-bit RGB, big-endian, uncompressed, strips", Tiff(16, TTiffCompression::None, false, 0, false, true), 3},
+        {"8-bit RGB, LZW with predictor, strips", Tiff(8, TTiffCompression::Lzw, false, 0, true), 3},
         {"16-bit RGB, uncompressed, tiles", Tiff(16, TTiffCompression::None, false, 16), 3},
         {"16-bit RGB, LZW, planar tiles", Tiff(16, TTiffCompression::Lzw, true, 16), 3},
         {"8-bit RGB, uncompressed, strips", Tiff(8, TTiffCompression::None, false, 0), 3},

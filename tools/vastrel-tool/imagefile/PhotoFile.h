@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-// Larger images are refused before anything is allocated: well beyond any camera's sensor, and what a
-// damaged header most often claims.
+// Larger images are refused before their pixels are allocated: far more than a photo of a screen
+// needs, and what a damaged header claims more often than a real file.
 inline constexpr std::uint64_t LargestPhotoPixels = 250'000'000;
 
 struct TPhoto {
