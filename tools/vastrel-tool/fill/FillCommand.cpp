@@ -11,6 +11,7 @@
 #include "tools/vastrel-tool/fill/MeasurementFill.h"
 #include "tools/vastrel-tool/fill/PhotoReadings.h"
 #include "tools/vastrel-tool/fill/ReadingsMixUps.h"
+#include "tools/vastrel-tool/photos/PhotoConsistency.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,11 +58,19 @@ int RunFill(const std::vector<std::string>& arguments)
         "with the level, readings held to 0 or 255. Writing a file, a last line says what was written.\n"
         "Refused, writing nothing: normalised readings without their white beside absolute ones, and a\n"
         "file that is no readings (a picture, a binary file).\n"
+        "Photos of the measuring screen (vastrel-screen) stand for readings with --photos: each photo's\n"
+        "frame code says which area it shows, and the camera channel of the area's own channel is its\n"
+        "reading (the camera is only compared with itself, so its tone curve cancels out). Refused,\n"
+        "writing nothing: a photo whose sampled area reads the camera's largest value (over-exposed).\n"
+        "Passed over with a line: a photo that cannot be decoded, shows no frame or another target's.\n"
+        "Warned: an angle's photos whose reference bar reads more than " + Percent(DriftTolerance) + " apart (the exposure\n"
+        "drifted), and photos whose EXIF records differing exposure times, apertures, sensitivities or\n"
+        "white balances, or an automatic white balance. Progress on standard error where it is a terminal.\n"
         "The file begins with comment lines the program passes over: '; Display: NAME', '; Note: TEXT'\n"
-        "for each note, and the readings' file names by angle.\n"
+        "for each note, and the readings' file names (or the photos' folders) by angle.\n"
         "Exit status: 0 done, 1 done with warnings, 2 usage error or a file that cannot be read or written.");
     line.AddOption({.Name = "reading", .Short = 0, .ValueName = "ANGLE=FILE",
-                    .Description = "The readings at an angle of " + AngleSeries() + " degrees; once for each angle measured, 0 always. "
+                    .Description = "The readings at an angle of " + AngleSeries() + " degrees; once for each angle measured, 0 always (here or with --photos). "
                                    "Readings of one angle given more than once are averaged.",
                     .Default = ""});
     line.AddOption({.Name = "photos", .Short = 0, .ValueName = "ANGLE=PATH",
@@ -126,7 +135,7 @@ int RunFill(const std::vector<std::string>& arguments)
         // Before the photos, which take a while, rather than after.
         if (const auto problem = OutputProblem(output)) return FileError(line.Command(), OutputName(output), *problem);
         TPhotoReadings photos = ReadingsFromPhotos(
-            photoSets, {.MarkedFolder = line.Value("marked"), .Replace = line.IsSet("force"), .Progress = ProgressOnTerminal(line.Command())});
+            photoSets, line.Value("marked"), {.ReplaceMarked = line.IsSet("force"), .Progress = ProgressOnTerminal(line.Command()), .Threads = 0});
         if (!photos.Error.empty()) {
             PrintMessage(line.Command(), photos.Error);
             return ExitFailure;

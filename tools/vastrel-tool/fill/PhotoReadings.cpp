@@ -49,7 +49,7 @@ struct TFrameSum {
 
 } // namespace
 
-TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const TPhotoOptions& options)
+TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const std::string& markedFolder, const TPhotoRunOptions& options)
 {
     TPhotoReadings result;
     std::vector<TPhotoJob> jobs;
@@ -63,8 +63,8 @@ TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const TPho
         }
         for (const std::string& photo : list.Photos) {
             std::string marked;
-            if (!options.MarkedFolder.empty()) {
-                const std::filesystem::path path = Utf8Path(options.MarkedFolder) / Utf8Path(MarkedName(sets[s].Degrees, photo, markedNames));
+            if (!markedFolder.empty()) {
+                const std::filesystem::path path = Utf8Path(markedFolder) / Utf8Path(MarkedName(sets[s].Degrees, photo, markedNames));
                 const std::u8string text = path.u8string();
                 marked.assign(text.begin(), text.end());
             }
@@ -72,16 +72,16 @@ TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const TPho
             setOf.push_back(s);
         }
     }
-    if (!options.MarkedFolder.empty()) {
+    if (!markedFolder.empty()) {
         std::error_code error;
-        std::filesystem::create_directories(Utf8Path(options.MarkedFolder), error);
+        std::filesystem::create_directories(Utf8Path(markedFolder), error);
         if (error) {
-            result.Error = options.MarkedFolder + ": the folder cannot be made: " + error.message();
+            result.Error = markedFolder + ": the folder cannot be made: " + error.message();
             return result;
         }
     }
 
-    const std::vector<TPhotoOutcome> outcomes = ReadPhotos(jobs, options.Replace, options.Progress);
+    const std::vector<TPhotoOutcome> outcomes = ReadPhotos(jobs, options);
 
     const std::vector<photo_frame::TFrameContent> frames = PhotoTargetFrames();
     std::vector<std::map<int, TFrameSum>> sums(sets.size());

@@ -22,10 +22,5 @@ struct TPhotoReadings {
     std::vector<TAngleReadings> Angles; // one for each set, in the sets' order
 };
 
-struct TPhotoOptions {
-    std::string MarkedFolder; // where the marked pictures go; none where empty
-    bool Replace = false;     // marked pictures may replace files of the same name
-    TPhotoProgress Progress;
-};
-
-TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const TPhotoOptions& options);
+// The marked pictures go into `markedFolder`, none where it is empty.
+TPhotoReadings ReadingsFromPhotos(const std::vector<TPhotoSet>& sets, const std::string& markedFolder, const TPhotoRunOptions& options);

@@ -34,7 +34,7 @@ TPhotoOutcome ReadOne(const TPhotoJob& job, bool replaceMarked)
 
 } // namespace
 
-std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, bool replaceMarked, const TPhotoProgress& progress)
+std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, const TPhotoRunOptions& options)
 {
     std::vector<TPhotoOutcome> outcomes(jobs.size());
     std::atomic<std::size_t> next = 0;
@@ -42,12 +42,13 @@ std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, bool r
     std::mutex reporting;
     const auto work = [&] {
         for (std::size_t i; (i = next++) < jobs.size();) {
-            outcomes[i] = ReadOne(jobs[i], replaceMarked);
+            outcomes[i] = ReadOne(jobs[i], options.ReplaceMarked);
             const std::lock_guard lock(reporting);
-            if (progress) progress(++done, jobs.size());
+            if (options.Progress) options.Progress(++done, jobs.size());
         }
     };
-    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
+    const unsigned wanted = options.Threads ? options.Threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(wanted, jobs.size());
     std::vector<std::jthread> workers;
     for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(work);
     work();

@@ -28,4 +28,10 @@ struct TPhotoOutcome {
 // Called after each photo, from whichever thread read it, one call at a time.
 using TPhotoProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, bool replaceMarked, const TPhotoProgress& progress);
+struct TPhotoRunOptions {
+    bool ReplaceMarked = false; // marked pictures may replace files of the same name
+    TPhotoProgress Progress;
+    unsigned Threads = 0;       // 0: one for each of the machine's cores
+};
+
+std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, const TPhotoRunOptions& options);
