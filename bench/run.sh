@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds in Release and runs the benchmarks: the redraw, the measurement file reader, the start-up
-# and the commands that read a whole file (check, report --summary), and the photo reader (one
-# 12-megapixel photo, and 100 of them on two threads), each measured beside its baseline in the same run. Ends with one line per figure:
-# the figure, its baseline, their ratio and the target.
+# Builds in Release and runs the benchmarks: the redraw, the measurement file reader, the start-up,
+# the commands that read a whole file (check, report --summary) and the photo reader (one
+# 12-megapixel photo, and 100 of them on two threads), each measured beside its baseline in the
+# same run. Ends with one line per figure: the figure, its baseline, their ratio and the target.
 #
 #   bench/run.sh              # medians of 5 repetitions, 21 starts of each program
 #   REPETITIONS=9 STARTS=41 bench/run.sh
