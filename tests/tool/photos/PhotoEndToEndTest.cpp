@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +35,9 @@ struct TEndToEndCase {
     int Bits;
     double Tolerance; // levels
 };
+
+// Named in the test's listing by its name rather than its bytes.
+void PrintTo(const TEndToEndCase& c, std::ostream* out) { *out << c.Name; }
 
 // The tolerance, derived: a camera value is known to the sample's noise (the interquartile mean
 // of some thousand pixels: well under a tenth of a step) plus its rounding to whole values, which
