@@ -10,6 +10,9 @@ constexpr int HistogramBins = 256;
 
 // Parts smaller than this on the reduced copy carry too few pixels for the code's cells.
 constexpr int MinimumRingArea = 400;
+// A ring around that area has at least its outline's length in pixels, some eighth of the area;
+// smaller parts are specks, not worth outlining.
+constexpr int LeastRingPixels = MinimumRingArea / 8;
 // A ring covers a small part of its outline's area; a solid patch or a window covers most of it.
 constexpr double MostRingCover = 0.55;
 // The outline's quadrilateral covers nearly all of the part's hull: a quadrilateral outline.
@@ -126,7 +129,7 @@ std::vector<TPart> BrightParts(const TReducedBrightness& reduced, float threshol
         parts.push_back(std::move(part));
     }
     for (TPart& part : parts) {
-        if (part.Pixels < MinimumRingArea / 8) continue;
+        if (part.Pixels < LeastRingPixels) continue;
         std::vector<std::pair<int, int>> span(static_cast<std::size_t>(h), {w, -1});
         for (const std::int32_t at : part.Members) {
             auto& [left, right] = span[static_cast<std::size_t>(at / w)];
