@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +36,9 @@ struct TEndToEndCase {
     int Bits;
     double Tolerance; // levels
 };
+
+// Named in the test's listing by its name rather than its bytes.
+void PrintTo(const TEndToEndCase& c, std::ostream* out) { *out << c.Name; }
 
 // The tolerance, derived: a camera value is known to the sample's noise (the interquartile mean
 // of some thousand pixels: well under a tenth of a step) plus its rounding to whole values, which
@@ -78,11 +84,12 @@ bool IsNominalFrame(const photo_frame::TFrameContent& frame)
     return lit == 1 && std::any_of(levels.begin(), levels.end(), [](int level) { return NominalLevelIndex(level).has_value(); });
 }
 
-class PhotoEndToEnd : public testing::TestWithParam<TEndToEndCase> {};
-
-TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
+// Every frame photographed and read, each photo's failure as a test failure; the readings filled.
+// Kept by the case's name, as the cameras' comparison needs two of the cases again.
+const TMeasurementFill& FilledFromPhotos(const TEndToEndCase& c)
 {
-    const TEndToEndCase& c = GetParam();
+    static std::map<std::string, TMeasurementFill> filled;
+    if (const auto found = filled.find(c.Name); found != filled.end()) return found->second;
     const std::vector<photo_frame::TFrameContent> frames = PhotoTargetFrames();
     std::vector<TAngleReadings> angles;
     std::uint64_t seed = 1;
@@ -93,13 +100,23 @@ TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
             if (degrees != 0 && !IsNominalFrame(frame)) continue;
             const TSimulatedPhoto photo = PhotographFrame(frame, *c.Display, *c.Camera, ShotAt(c, degrees, seed++));
             const TPhotoFrameReading reading = ReadPhotoFrame(photo.View());
-            ASSERT_TRUE(reading.Frame) << angle.Source << ", frame " << frame.Code.Frame << ": " << reading.Problem;
-            ASSERT_EQ(reading.Frame->Code.Frame, frame.Code.Frame);
+            if (!reading.Frame || reading.Frame->Code.Frame != frame.Code.Frame) {
+                ADD_FAILURE() << angle.Source << ", frame " << frame.Code.Frame << ": " << (reading.Frame ? "read as another frame" : reading.Problem);
+                continue;
+            }
             AddReadings(frame, *reading.Frame, angle.Readings);
         }
         angles.push_back(std::move(angle));
     }
-    const TMeasurementFill fill = FillMeasurement(angles);
+    return filled[c.Name] = FillMeasurement(angles);
+}
+
+class PhotoEndToEnd : public testing::TestWithParam<TEndToEndCase> {};
+
+TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
+{
+    const TEndToEndCase& c = GetParam();
+    const TMeasurementFill& fill = FilledFromPhotos(c);
     ASSERT_EQ(fill.Keys.size(), static_cast<std::size_t>(KeyCount));
 
     std::string table = std::string(c.Name) + ": filled level less the camera's match | less the display's, by channel and nominal level, at 0 to 70 degrees\n";
@@ -123,6 +140,24 @@ TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
                                                 << key.Level << ", the camera's match " << cameraTruth;
     }
     std::printf("%s  largest error %.2f levels against the camera's match, %.2f against the display's\n", table.c_str(), worst, worstDisplay);
+}
+
+// The camera's tone curve, white balance, channel mixing, noise and blur cancel: two cameras fill
+// the same display alike. Each lies within its tolerance of its own match; the two matches differ
+// by the other channels' black glow each camera's mixing sees, on the VA-like display's deep black
+// a tenth of a level; both cameras' vignetting errs the same way, so that the difference stays
+// within the larger tolerance.
+TEST(PhotoEndToEndCameras, TwoCamerasFillADisplayAlike)
+{
+    const TEndToEndCase& withB = EndToEndCases[1];
+    const TEndToEndCase withA{"VA-like from the left, camera A, 8 bits", withB.Display, &CameraA, withB.Axis, withB.Direction, 8, withB.Tolerance};
+    const TMeasurementFill& a = FilledFromPhotos(withA);
+    const TMeasurementFill& b = FilledFromPhotos(withB);
+    ASSERT_EQ(a.Keys.size(), b.Keys.size());
+    for (std::size_t i = 0; i < a.Keys.size(); ++i)
+        EXPECT_LE(std::abs(a.Keys[i].Level - b.Keys[i].Level), withB.Tolerance)
+            << SectionName(a.Keys[i].Channel) << " " << a.Keys[i].Nominal << " at " << a.Keys[i].Degrees << ": camera A " << a.Keys[i].Level
+            << ", camera B " << b.Keys[i].Level;
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PhotoEndToEnd, testing::ValuesIn(EndToEndCases), [](const auto& info) {

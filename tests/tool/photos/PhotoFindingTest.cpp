@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -38,6 +40,9 @@ struct TFindingCase {
     const TCameraModel* Camera;
     const TDisplayModel* Display = &IpsLikeDisplay;
 };
+
+// Named in the test's listing by its name rather than its bytes.
+void PrintTo(const TFindingCase& c, std::ostream* out) { *out << c.Name; }
 
 // An IPS-like display whose black glows at a tenth of its white at 70 degrees.
 const TDisplayModel GlowingDisplay = [] {

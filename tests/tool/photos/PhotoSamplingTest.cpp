@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 
 namespace {
 
@@ -17,6 +21,9 @@ struct TSamplingCase {
     const TDisplayModel* Display;
     const TCameraModel* Camera;
 };
+
+// Named in the test's listing by its name rather than its bytes.
+void PrintTo(const TSamplingCase& c, std::ostream* out) { *out << c.Name; }
 
 const TSamplingCase SamplingCases[] = {
     {"straight on, 8 bits", 0, 0, 0, 8, &IpsLikeDisplay, &CameraA},

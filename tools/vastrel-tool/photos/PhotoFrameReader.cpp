@@ -16,8 +16,11 @@ namespace {
 constexpr int ReducedLongerSide = 1024;
 
 // How far the full photo's edge may lie from the reduced copy's, in the copy's pixels: a pixel for
-// where the edge falls within one, half a pixel for the hull through pixel centres, and some blur.
+// where the edge falls within one, half a pixel for the hull through pixel centres, and the
+// threshold's place on the blurred edge.
 constexpr double RoughEdgeError = 2;
+// And beyond that, in the photo's own pixels: the lens's blur, over which the edge's profile is read.
+constexpr double EdgeBlurReach = 2;
 
 // A photo whose brightest part stays below this share of the largest value shows no lit screen,
 // only noise: it is not searched, lest noise be taken for a ring.
@@ -25,7 +28,7 @@ constexpr double LeastRingBrightness = 0.04;
 
 std::optional<TFoundFrame> FrameAt(const TPhotoView& photo, const TRingCandidate& ring, int factor)
 {
-    const std::optional<TRefinedRing> refined = RefineRingCorners(photo, ring.Corners, RoughEdgeError * factor + 2);
+    const std::optional<TRefinedRing> refined = RefineRingCorners(photo, ring.Corners, RoughEdgeError * factor + EdgeBlurReach);
     if (!refined) return std::nullopt;
     const std::optional<TReadCode> read = ReadFrameCode(photo, refined->Corners, refined->OutsideBrightness);
     if (!read) return std::nullopt;

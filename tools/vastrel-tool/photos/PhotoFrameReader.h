@@ -29,5 +29,5 @@ struct TPhotoFrameReading {
 
 TPhotoFrameReading ReadPhotoFrame(const TPhotoView& photo);
 
-// The parts of the frame sampled: each region well inside its drawn edges (RegionSampling.h).
+// The regions of the frame sampled: each region well inside its drawn edges (RegionSampling.h).
 inline constexpr double SampledInset = 0.25;

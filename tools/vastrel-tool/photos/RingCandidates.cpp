@@ -8,11 +8,14 @@ namespace {
 
 constexpr int HistogramBins = 256;
 
-// Parts smaller than this on the reduced copy carry too few pixels for the code's cells.
+// Blobs smaller than this on the reduced copy carry too few pixels for the code's cells.
 constexpr int MinimumRingArea = 400;
-// A ring covers a small part of its outline's area; a solid patch or a window covers most of it.
+// A ring around that area has at least its outline's length in pixels, some eighth of the area;
+// smaller blobs are specks, not worth outlining.
+constexpr int LeastRingPixels = MinimumRingArea / 8;
+// A ring covers a small share of its outline's area; a solid patch or a window covers most of it.
 constexpr double MostRingCover = 0.55;
-// The outline's quadrilateral covers nearly all of the part's hull: a quadrilateral outline.
+// The outline's quadrilateral covers nearly all of the blob's hull: a quadrilateral outline.
 constexpr double LeastQuadrilateralFit = 0.9;
 // A threshold lies at least this many standard deviations above the mean of what it calls dark.
 constexpr double LeastThresholdSpreads = 3;
@@ -86,31 +89,31 @@ std::array<std::size_t, 4> LargestQuadrilateral(const std::vector<TPoint>& hull)
     return q;
 }
 
-struct TPart {
+struct TBlob {
     int Pixels = 0;
     bool TouchesEdge = false;
     std::vector<TPoint> RowEnds; // the leftmost and rightmost pixel of each row: they span the hull
     std::vector<std::int32_t> Members;
 };
 
-std::vector<TPart> BrightParts(const TReducedBrightness& reduced, float threshold, std::vector<std::int32_t>& label)
+std::vector<TBlob> BrightBlobs(const TReducedBrightness& reduced, float threshold, std::vector<std::int32_t>& label)
 {
     const int w = reduced.Width, h = reduced.Height;
     label.assign(reduced.Values.size(), -1);
-    std::vector<TPart> parts;
+    std::vector<TBlob> blobs;
     std::vector<std::int32_t> stack;
     for (std::size_t start = 0; start < label.size(); ++start) {
         if (label[start] >= 0 || reduced.Values[start] < threshold) continue;
-        const auto id = static_cast<std::int32_t>(parts.size());
-        TPart part;
+        const auto id = static_cast<std::int32_t>(blobs.size());
+        TBlob blob;
         label[start] = id;
         stack.push_back(static_cast<std::int32_t>(start));
         while (!stack.empty()) {
             const std::int32_t at = stack.back();
             stack.pop_back();
-            part.Members.push_back(at);
+            blob.Members.push_back(at);
             const int x = at % w, y = at / w;
-            part.TouchesEdge = part.TouchesEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            blob.TouchesEdge = blob.TouchesEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
@@ -122,24 +125,24 @@ std::vector<TPart> BrightParts(const TReducedBrightness& reduced, float threshol
                 }
             }
         }
-        part.Pixels = static_cast<int>(part.Members.size());
-        parts.push_back(std::move(part));
+        blob.Pixels = static_cast<int>(blob.Members.size());
+        blobs.push_back(std::move(blob));
     }
-    for (TPart& part : parts) {
-        if (part.Pixels < MinimumRingArea / 8) continue;
+    for (TBlob& blob : blobs) {
+        if (blob.Pixels < LeastRingPixels) continue;
         std::vector<std::pair<int, int>> span(static_cast<std::size_t>(h), {w, -1});
-        for (const std::int32_t at : part.Members) {
+        for (const std::int32_t at : blob.Members) {
             auto& [left, right] = span[static_cast<std::size_t>(at / w)];
             left = std::min(left, at % w), right = std::max(right, at % w);
         }
         for (int y = 0; y < h; ++y) {
             const auto [left, right] = span[static_cast<std::size_t>(y)];
             if (right < 0) continue;
-            part.RowEnds.push_back({static_cast<double>(left), static_cast<double>(y)});
-            part.RowEnds.push_back({static_cast<double>(right), static_cast<double>(y)});
+            blob.RowEnds.push_back({static_cast<double>(left), static_cast<double>(y)});
+            blob.RowEnds.push_back({static_cast<double>(right), static_cast<double>(y)});
         }
     }
-    return parts;
+    return blobs;
 }
 
 } // namespace
@@ -178,17 +181,17 @@ std::vector<float> RingThresholds(const TReducedBrightness& reduced)
 TRingCandidates FindRingCandidates(const TReducedBrightness& reduced, float threshold)
 {
     std::vector<std::int32_t> label;
-    std::vector<TPart> parts = BrightParts(reduced, threshold, label);
+    std::vector<TBlob> blobs = BrightBlobs(reduced, threshold, label);
     TRingCandidates found;
     std::vector<std::pair<double, TRingCandidate>> rings;
-    for (std::size_t id = 0; id < parts.size(); ++id) {
-        const TPart& part = parts[id];
-        if (part.RowEnds.size() < 6) continue;
-        std::vector<TPoint> hull = ConvexHull(part.RowEnds);
+    for (std::size_t id = 0; id < blobs.size(); ++id) {
+        const TBlob& blob = blobs[id];
+        if (blob.RowEnds.size() < 6) continue;
+        std::vector<TPoint> hull = ConvexHull(blob.RowEnds);
         if (hull.size() < 4) continue;
         const double hullArea = std::abs(Area(hull));
-        if (hullArea < MinimumRingArea || part.Pixels > MostRingCover * hullArea) continue;
-        if (part.TouchesEdge) {
+        if (hullArea < MinimumRingArea || blob.Pixels > MostRingCover * hullArea) continue;
+        if (blob.TouchesEdge) {
             found.CutOff = true;
             continue;
         }

@@ -1,5 +1,5 @@
-// The finder ring's rough outline on a reduced copy of the photo: the bright parts, told from the
-// dark by a threshold from the copy's own histogram, each a connected part; a ring is one whose
+// The finder ring's rough outline on a reduced copy of the photo: the bright blobs, told from the
+// dark by a threshold from the copy's own histogram, each a set of connected pixels; a ring is one whose
 // outline is a quadrilateral and which holds a hole.
 #pragma once
 
@@ -14,7 +14,7 @@ struct TRingCandidate {
 
 struct TRingCandidates {
     std::vector<TRingCandidate> Rings; // largest first
-    bool CutOff = false;               // a part shaped like a ring runs off the photo's edge
+    bool CutOff = false;               // a blob shaped like a ring runs off the photo's edge
 };
 
 // The thresholds to try: Otsu's split of the histogram first, then splits nearer the bright end

@@ -46,7 +46,7 @@ double Pow(double x, double y) { return x <= 0 ? 0 : Exp(y * Log(x)); }
 
 double Sin(double radians)
 {
-    // Only small angles here (the views' and rolls' few tens of degrees): the series converges fast.
+    // Angles up to half a turn here (views and rolls): fifteen terms of the series reach the last place.
     const double r2 = radians * radians;
     double term = radians, sum = radians;
     for (int n = 1; n <= 14; ++n) term = -term * r2 / ((2 * n) * (2 * n + 1)), sum += term;

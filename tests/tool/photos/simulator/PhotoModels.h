@@ -18,7 +18,7 @@
 // with Vignetting = (1 / (1 + VignettingStrength * r^2 / f^2))^2 (r the distance from the photo's
 // middle, f the focal length in pixels: the cos^4 law where the strength is 1); then Gaussian lens
 // blur of BlurSigma pixels, sensor noise of variance ShotNoise * signal + ReadNoise^2 (the signal
-// 0 to 1 full scale), clipping at full scale, the tone curve (straight between its values at
+// 0 to 1 full scale; near-normal, from a seeded generator), clipping at full scale, the tone curve (straight between its values at
 // 4097 knots, as a camera's lookup table applies it), and rounding to 8 or 16 bits.
 #pragma once
 
@@ -82,6 +82,5 @@ struct TShot {
     double HorizontalDegrees = 0, VerticalDegrees = 0, RollDegrees = 0;
     double ShiftX = 0, ShiftY = 0;             // the camera aimed this share of the photo's width off the middle
     int Bits = 8;
-    std::uint64_t Seed = 1;
-    bool Noiseless = false;
+    std::uint64_t Seed = 1; // of the noise
 };

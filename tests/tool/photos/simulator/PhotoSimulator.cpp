@@ -205,16 +205,11 @@ constexpr int Subsamples = 2;
 
 } // namespace
 
-double DisplayLight(const TDisplayModel& display, int channel, double level, double sh, double sv)
-{
-    return Light(display, Viewed(display, sh, sv), static_cast<std::size_t>(channel), level);
-}
-
 double MatchedLevel(const TDisplayModel& display, int channel, int nominal, double sh, double sv)
 {
     const auto c = static_cast<std::size_t>(channel);
     const TViewedDisplay straight = Viewed(display, 0, 0);
-    const double relative = (DisplayLight(display, channel, nominal, sh, sv) / display.Peak[c] - straight.Black) / (straight.Dim * (1 - straight.Black));
+    const double relative = (Light(display, Viewed(display, sh, sv), c, nominal) / display.Peak[c] - straight.Black) / (straight.Dim * (1 - straight.Black));
     if (relative <= 0) return 0;
     if (relative >= 1) return 255;
     return 255 * Pow(relative, 1 / straight.Gamma[c]);
@@ -298,7 +293,7 @@ TSimulatedPhoto PhotographFrame(const photo_frame::TFrameContent& frame, const T
             for (std::size_t k = 0; k < 3; ++k) raw[(static_cast<std::size_t>(py) * w + px) * 3 + k] = camera3[k] * falloff;
         }
     }
-    if (!shot.Noiseless) GaussianBlur(raw, w, h, camera.BlurSigma);
+    GaussianBlur(raw, w, h, camera.BlurSigma);
 
     TSimulatedPhoto photo;
     photo.Width = w, photo.Height = h;
@@ -306,8 +301,7 @@ TSimulatedPhoto PhotographFrame(const photo_frame::TFrameContent& frame, const T
     photo.Rgb.resize(raw.size());
     TNoise noise(shot.Seed);
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        double signal = raw[i];
-        if (!shot.Noiseless) signal += std::sqrt(camera.ShotNoise * std::max(signal, 0.0) + camera.ReadNoise * camera.ReadNoise) * noise.Normal();
+        const double signal = raw[i] + std::sqrt(camera.ShotNoise * std::max(raw[i], 0.0) + camera.ReadNoise * camera.ReadNoise) * noise.Normal();
         photo.Rgb[i] = static_cast<std::uint16_t>(std::floor(photo.LargestValue * Tone(camera.Tone, signal) + 0.5));
     }
     const int unit = std::min(shot.ScreenWidth, shot.ScreenHeight) / photo_frame::UnitsOnShorterSide;

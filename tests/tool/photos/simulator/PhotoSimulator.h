@@ -31,11 +31,8 @@ std::array<double, 3> NoiselessCameraValue(const photo_frame::TFrameContent& fra
 // sees some of that glow, as a colorimeter's Y sees all of it; MatchedLevel sees none.
 double CameraMatchedLevel(const TDisplayModel& display, const TCameraModel& camera, int channel, int nominal, const TShot& shot);
 
-// The display's light of one channel at a level, seen from a direction given by the sines of its
-// horizontal and vertical angle.
-double DisplayLight(const TDisplayModel& display, int channel, double level, double sh, double sv);
-
-// The level whose light straight on equals the light of `nominal` seen from (sh, sv): what a
+// The level whose light straight on equals the light of `nominal` seen from a direction given by the
+// sines of its horizontal and vertical angle (sh, sv): what a
 // measurement file should hold there. 0 where it is darker than the black straight on, 255 where
 // brighter than white.
 double MatchedLevel(const TDisplayModel& display, int channel, int nominal, double sh, double sv);
