@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,7 +65,8 @@ class PhotoFillCommand : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Root = fs::temp_directory_path() / "vastrel-photo-fill";
+        // A folder of this process's own: ctest runs each test in a process of its own, side by side.
+        Root = fs::temp_directory_path() / ("vastrel-photo-fill-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::remove_all(Root);
         std::uint64_t seed = 1;
         for (const int degrees : AngleDegrees) {
