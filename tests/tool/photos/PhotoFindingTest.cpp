@@ -39,6 +39,7 @@ struct TFindingCase {
     double ScreenShare;
     const TCameraModel* Camera;
     const TDisplayModel* Display = &IpsLikeDisplay;
+    int ScreenWidth = 640, ScreenHeight = 360;
 };
 
 // Named in the test's listing by its name rather than its bytes.
@@ -68,6 +69,8 @@ const TFindingCase FindingCases[] = {
     {"TN from above", 0, 70, 0, 0.5, &CameraB, &TnLikeDisplay},
     {"VA from the left", -70, 0, 0, 0.5, &CameraA, &VaLikeDisplay},
     {"a glowing black", 70, 0, 0, 0.5, &CameraB, &GlowingDisplay},
+    {"a screen held upright", 0, 60, 10, 0.3, &CameraA, &IpsLikeDisplay, 360, 640},
+    {"a square screen", -50, 0, -25, 0.5, &CameraB, &VaLikeDisplay, 480, 480},
 };
 
 class PhotoFinding : public testing::TestWithParam<TFindingCase> {};
@@ -76,7 +79,7 @@ TEST_P(PhotoFinding, ReadsTheFrameAndFindsItsCorners)
 {
     const TFindingCase& c = GetParam();
     const photo_frame::TFrameContent content{{.Frame = 57, .Target = photo_frame::TargetMark}, 200, 90, 30};
-    TShot shot{.ScreenShare = c.ScreenShare, .HorizontalDegrees = c.Horizontal, .VerticalDegrees = c.Vertical, .RollDegrees = c.Roll};
+    TShot shot{.ScreenWidth = c.ScreenWidth, .ScreenHeight = c.ScreenHeight, .ScreenShare = c.ScreenShare, .HorizontalDegrees = c.Horizontal, .VerticalDegrees = c.Vertical, .RollDegrees = c.Roll};
     const TSimulatedPhoto photo = PhotographFrame(content, *c.Display, *c.Camera, shot);
     const TPhotoFrameReading reading = ReadPhotoFrame(photo.View());
     ASSERT_TRUE(reading.Frame) << reading.Problem;
