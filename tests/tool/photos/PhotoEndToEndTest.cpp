@@ -10,7 +10,9 @@
 #include "tools/vastrel-tool/target/PhotoFrames.h"
 
 #include "picture/MeasurementFile.h"
+#include "tests/tool/imagefile/PhotoEncoders.h"
 #include "tests/tool/photos/simulator/ExactMath.h"
+#include "tools/vastrel-tool/imagefile/PhotoFile.h"
 #include "tests/tool/photos/simulator/PhotoSimulator.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ struct TEndToEndCase {
     TAxis Axis;
     double Direction; // 1 or -1: from the right or left, from above or below
     int Bits;
+    int JpegQuality;  // 8 bits are saved as JPEG at this quality, 16 as TIFF
     double Tolerance; // levels
 };
 
@@ -51,11 +54,22 @@ void PrintTo(const TEndToEndCase& c, std::ostream* out) { *out << c.Name; }
 // cancel: straight on the area spans more of the photo than at a steep angle, so it reads darker
 // there on average, by about a per cent with camera A and two with camera B, which near white is
 // one or two levels. Hence 2.5 levels from 8 bits and 1.5 from 16.
+// JPEG rounds each 8 x 8 block's mean to an eighth of its DC quantiser's step (ITU-T T.81: the DC
+// coefficient is 8 times the block's mean less 128); at quality 85 to 95 libjpeg scales the
+// standard's example steps (16 for luminance, 17 for colour difference, Annex K) to 2 to 5, so a flat
+// area's mean may be off by up to about 0.3 of a step in the luminance and as much in each colour
+// difference, which over a flat area does not average away. 8-bit JPEG therefore wants a camera
+// whose curve lifts the shadows, as camera A's sRGB curve does; camera B's S-curve leaves blue 50
+// some four steps above black, where a few tenths of a step are several levels, so it saves 16 bits
+// here, as a raw converter would; its vignetting, twice camera A's, adds half a level to the 1.5 of
+// 16 bits.
 const TEndToEndCase EndToEndCases[] = {
-    {"TN-like from below, camera A, 8 bits", &TnLikeDisplay, &CameraA, TAxis::Vertical, -1, 8, 2.5},
-    {"VA-like from the left, camera B, 8 bits", &VaLikeDisplay, &CameraB, TAxis::Horizontal, -1, 8, 2.5},
-    {"IPS-like from the right, camera A, 16 bits", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 16, 1.5},
-    {"IPS-like from the right, camera B, 8 bits", &IpsLikeDisplay, &CameraB, TAxis::Horizontal, 1, 8, 2.5},
+    {"TN-like from below, camera A, JPEG 90", &TnLikeDisplay, &CameraA, TAxis::Vertical, -1, 8, 90, 2.5},
+    {"VA-like from the left, camera A, JPEG 85", &VaLikeDisplay, &CameraA, TAxis::Horizontal, -1, 8, 85, 2.5},
+    {"VA-like from the left, camera B, 16 bits", &VaLikeDisplay, &CameraB, TAxis::Horizontal, -1, 16, 0, 2.0},
+    {"IPS-like from the right, camera A, JPEG 95", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 8, 95, 2.5},
+    {"IPS-like from the right, camera A, 16 bits", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 16, 0, 1.5},
+    {"IPS-like from the right, camera B, 16 bits", &IpsLikeDisplay, &CameraB, TAxis::Horizontal, 1, 16, 0, 2.0},
 };
 
 // Small photos keep the test quick; the screen spans most of the photo's width.
@@ -64,6 +78,17 @@ TShot ShotAt(const TEndToEndCase& c, int degrees, std::uint64_t seed)
     TShot shot{.PhotoWidth = 320, .PhotoHeight = 240, .ScreenWidth = 480, .ScreenHeight = 270, .ScreenShare = 0.7, .Bits = c.Bits, .Seed = seed};
     (c.Axis == TAxis::Horizontal ? shot.HorizontalDegrees : shot.VerticalDegrees) = c.Direction * degrees;
     return shot;
+}
+
+// The photo as the camera saves it and fill reads it back: 8 bits as a JPEG file, 16 bits as a
+// TIFF file, as a raw converter writes it.
+TPhoto AsSaved(const TSimulatedPhoto& simulated, const TEndToEndCase& c)
+{
+    const TTestImage image{simulated.Width, simulated.Height, 3, simulated.Rgb};
+    const std::string file = c.Bits == 8 ? EncodeJpeg(image, {.Quality = c.JpegQuality}) : EncodeTiff(image, {.Bits = 16});
+    TPhoto photo;
+    if (const auto error = ReadPhotoBytes(file, photo)) ADD_FAILURE() << *error;
+    return photo;
 }
 
 // A frame of one channel alone (black counting for every channel) as fill's reading of that channel.
@@ -98,8 +123,8 @@ const TMeasurementFill& FilledFromPhotos(const TEndToEndCase& c)
         for (const photo_frame::TFrameContent& frame : frames) {
             // Fill looks up only the nominal levels at an angle; straight on, the whole ladder.
             if (degrees != 0 && !IsNominalFrame(frame)) continue;
-            const TSimulatedPhoto photo = PhotographFrame(frame, *c.Display, *c.Camera, ShotAt(c, degrees, seed++));
-            const TPhotoFrameReading reading = ReadPhotoFrame(photo.View());
+            const TPhoto photo = AsSaved(PhotographFrame(frame, *c.Display, *c.Camera, ShotAt(c, degrees, seed++)), c);
+            const TPhotoFrameReading reading = ReadPhotoFrame({photo.Rgb.data(), photo.Width, photo.Height, photo.LargestValue});
             if (!reading.Frame || reading.Frame->Code.Frame != frame.Code.Frame) {
                 ADD_FAILURE() << angle.Source << ", frame " << frame.Code.Frame << ": " << (reading.Frame ? "read as another frame" : reading.Problem);
                 continue;
@@ -149,13 +174,13 @@ TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
 // within the larger tolerance.
 TEST(PhotoEndToEndCameras, TwoCamerasFillADisplayAlike)
 {
-    const TEndToEndCase& withB = EndToEndCases[1];
-    const TEndToEndCase withA{"VA-like from the left, camera A, 8 bits", withB.Display, &CameraA, withB.Axis, withB.Direction, 8, withB.Tolerance};
+    const TEndToEndCase& withA = EndToEndCases[1];
+    const TEndToEndCase& withB = EndToEndCases[2];
     const TMeasurementFill& a = FilledFromPhotos(withA);
     const TMeasurementFill& b = FilledFromPhotos(withB);
     ASSERT_EQ(a.Keys.size(), b.Keys.size());
     for (std::size_t i = 0; i < a.Keys.size(); ++i)
-        EXPECT_LE(std::abs(a.Keys[i].Level - b.Keys[i].Level), withB.Tolerance)
+        EXPECT_LE(std::abs(a.Keys[i].Level - b.Keys[i].Level), withA.Tolerance)
             << SectionName(a.Keys[i].Channel) << " " << a.Keys[i].Nominal << " at " << a.Keys[i].Degrees << ": camera A " << a.Keys[i].Level
             << ", camera B " << b.Keys[i].Level;
 }
