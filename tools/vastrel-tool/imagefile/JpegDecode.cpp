@@ -3,14 +3,13 @@
 // and goes on) refuse the picture too, since its pixels would not be the photo's.
 #include "tools/vastrel-tool/imagefile/PhotoDecoders.h"
 
-#include <csetjmp>
-#include <cstdio>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
 #include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
-
 #include <jerror.h>
 
 namespace {
@@ -49,8 +48,9 @@ void KeepWarning(j_common_ptr info, int level)
 
 void PrintNothing(j_common_ptr) {}
 
+// "Exif" and two NULs (the literal's own NUL is the second) before the TIFF structure.
 constexpr char ExifSignature[] = "Exif\0";
-constexpr std::size_t ExifSignatureLength = 6;
+constexpr std::size_t ExifSignatureLength = sizeof ExifSignature;
 
 // The EXIF fields from the first "Exif" APP1 segment.
 TPhotoExif ExifOf(const jpeg_decompress_struct& info)
