@@ -65,7 +65,8 @@ TPhotoExif ExifOf(const jpeg_decompress_struct& info)
 
 // The steps between setjmp and the end of decoding, in a frame of their own: when libjpeg jumps out,
 // it skips only this frame, whose objects own nothing; what it fills belongs to the caller.
-void Decode(jpeg_decompress_struct& info, std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<JSAMPLE>& row, std::string& refusal)
+void Decode(jpeg_decompress_struct& info, std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<JSAMPLE>& row,
+            std::string& refusal)
 {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);

@@ -38,8 +38,8 @@ void PassOverWarning(png_structp, png_const_charp) {}
 
 // The steps between setjmp and the end of decoding, in a frame of their own: when libpng jumps out,
 // it skips only this frame, whose objects own nothing; what it fills belongs to the caller.
-void Decode(png_structp png, png_infop info, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<png_byte>& rows, std::vector<png_bytep>& rowPointers,
-            std::string& refusal)
+void Decode(png_structp png, png_infop info, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<png_byte>& rows,
+            std::vector<png_bytep>& rowPointers, std::string& refusal)
 {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);

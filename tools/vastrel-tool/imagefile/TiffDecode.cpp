@@ -201,8 +201,9 @@ std::optional<std::string> DecodeTiff(std::string_view bytes, std::uint64_t larg
     std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), PassOverWarning, &source);
-    std::unique_ptr<TIFF, TCloseTiff> tiff(TIFFClientOpenExt(std::string(HandleName).c_str(), "rm", &source, ReadFromMemory, WriteNothing, SeekInMemory, CloseNothing,
-                                                            SizeOfMemory, MapMemory, UnmapNothing, options.get()));
+    std::unique_ptr<TIFF, TCloseTiff> tiff(TIFFClientOpenExt(std::string(HandleName).c_str(), "rm", &source, ReadFromMemory, WriteNothing,
+                                                            SeekInMemory, CloseNothing, SizeOfMemory, MapMemory, UnmapNothing,
+                                                            options.get()));
     if (!tiff) return source.Message.empty() ? std::string("TIFF: the file cannot be opened") : source.Message;
 
     TLayout layout;
