@@ -10,11 +10,19 @@
 #include <cstdint>
 #include <string>
 
+namespace {
+
+// A million pixels keeps each run quick and within libFuzzer's memory limit; a mutated header
+// easily claims the reader's own limit.
+constexpr std::uint64_t LargestFuzzedPixels = 1'000'000;
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     TPhoto photo;
-    const auto message = ReadPhotoBytes(bytes, photo);
+    const auto message = ReadPhotoBytes(bytes, photo, LargestFuzzedPixels);
     if (message) {
         FuzzCheck(!message->empty(), "a refusal says why", bytes);
         FuzzCheck(photo.Rgb.empty(), "a refused photo leaves no image", bytes);

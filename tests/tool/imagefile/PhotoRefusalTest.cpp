@@ -94,6 +94,15 @@ TEST(PhotoRefusal, MessagesSayWhatIsWrong)
     }
 }
 
+TEST(PhotoRefusal, ImagesLargerThanTheLimitAreRefusedWhateverTheFormat)
+{
+    for (const std::string& bytes : {Jpeg(), Png(), Tiff()}) {
+        TPhoto photo;
+        EXPECT_EQ(ReadPhotoBytes(bytes, photo, 32 * 32), std::nullopt) << bytes.substr(0, 4);
+        EXPECT_EQ(ReadPhotoBytes(bytes, photo, 32 * 32 - 1), "32 x 32 pixels is more than 1023 pixels") << bytes.substr(0, 4);
+    }
+}
+
 TEST(PhotoRefusal, AMissingFileIsNamedAsSuch)
 {
     TempDir folder;

@@ -3,14 +3,13 @@
 // and goes on) refuse the picture too, since its pixels would not be the photo's.
 #include "tools/vastrel-tool/imagefile/PhotoDecoders.h"
 
-#include <csetjmp>
-#include <cstdio>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
 #include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
-
 #include <jerror.h>
 
 namespace {
@@ -49,8 +48,9 @@ void KeepWarning(j_common_ptr info, int level)
 
 void PrintNothing(j_common_ptr) {}
 
+// "Exif" and two NULs (the literal's own NUL is the second) before the TIFF structure.
 constexpr char ExifSignature[] = "Exif\0";
-constexpr std::size_t ExifSignatureLength = 6;
+constexpr std::size_t ExifSignatureLength = sizeof ExifSignature;
 
 // The EXIF fields from the first "Exif" APP1 segment.
 TPhotoExif ExifOf(const jpeg_decompress_struct& info)
@@ -65,7 +65,8 @@ TPhotoExif ExifOf(const jpeg_decompress_struct& info)
 
 // The steps between setjmp and the end of decoding, in a frame of their own: when libjpeg jumps out,
 // it skips only this frame, whose objects own nothing; what it fills belongs to the caller.
-void Decode(jpeg_decompress_struct& info, std::string_view bytes, TDecodedPhoto& photo, std::vector<JSAMPLE>& row, std::string& refusal)
+void Decode(jpeg_decompress_struct& info, std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<JSAMPLE>& row,
+            std::string& refusal)
 {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
@@ -74,7 +75,7 @@ void Decode(jpeg_decompress_struct& info, std::string_view bytes, TDecodedPhoto&
         refusal = "CMYK JPEG is not supported";
         return;
     }
-    if (auto problem = UnacceptableSize(info.image_width, info.image_height)) {
+    if (auto problem = UnacceptableSize(info.image_width, info.image_height, largestPixels)) {
         refusal = std::move(*problem);
         return;
     }
@@ -102,7 +103,7 @@ void Decode(jpeg_decompress_struct& info, std::string_view bytes, TDecodedPhoto&
 
 } // namespace
 
-std::optional<std::string> DecodeJpeg(std::string_view bytes, TDecodedPhoto& photo)
+std::optional<std::string> DecodeJpeg(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo)
 {
     jpeg_decompress_struct info{};
     TJpegErrors errors{};
@@ -114,7 +115,7 @@ std::optional<std::string> DecodeJpeg(std::string_view bytes, TDecodedPhoto& pho
     std::string refusal;
     if (setjmp(errors.Jump) == 0) {
         jpeg_create_decompress(&info);
-        Decode(info, bytes, photo, row, refusal);
+        Decode(info, bytes, largestPixels, photo, row, refusal);
     }
     jpeg_destroy_decompress(&info);
     if (!refusal.empty()) return refusal;

@@ -17,8 +17,9 @@ struct TDecodedPhoto {
 };
 
 // Why an image of these dimensions is refused, or nothing.
-std::optional<std::string> UnacceptableSize(std::uint64_t width, std::uint64_t height);
+std::optional<std::string> UnacceptableSize(std::uint64_t width, std::uint64_t height, std::uint64_t largestPixels);
 
-std::optional<std::string> DecodeJpeg(std::string_view bytes, TDecodedPhoto& photo);
-std::optional<std::string> DecodePng(std::string_view bytes, TDecodedPhoto& photo);
-std::optional<std::string> DecodeTiff(std::string_view bytes, TDecodedPhoto& photo);
+// Each refuses an image of more than `largestPixels` before allocating its pixels.
+std::optional<std::string> DecodeJpeg(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo);
+std::optional<std::string> DecodePng(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo);
+std::optional<std::string> DecodeTiff(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo);

@@ -3,24 +3,24 @@
 #include "tools/vastrel-tool/cli/ToolFiles.h"
 #include "tools/vastrel-tool/imagefile/PhotoDecoders.h"
 
-std::optional<std::string> UnacceptableSize(std::uint64_t width, std::uint64_t height)
+std::optional<std::string> UnacceptableSize(std::uint64_t width, std::uint64_t height, std::uint64_t largestPixels)
 {
     if (width == 0 || height == 0) return std::string("the image has no pixels");
-    if (width * height > LargestPhotoPixels)
-        return std::to_string(width) + " x " + std::to_string(height) + " pixels is more than " + std::to_string(LargestPhotoPixels) + " pixels";
+    if (width * height > largestPixels)
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels is more than " + std::to_string(largestPixels) + " pixels";
     return std::nullopt;
 }
 
-std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo)
+std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo, std::uint64_t largestPixels)
 {
     const auto format = PhotoFormatOf(bytes);
     if (!format) return std::string("not a JPEG, PNG or TIFF file");
     TDecodedPhoto decoded;
     std::optional<std::string> problem;
     switch (*format) {
-    case TPhotoFormat::Jpeg: problem = DecodeJpeg(bytes, decoded); break;
-    case TPhotoFormat::Png: problem = DecodePng(bytes, decoded); break;
-    case TPhotoFormat::Tiff: problem = DecodeTiff(bytes, decoded); break;
+    case TPhotoFormat::Jpeg: problem = DecodeJpeg(bytes, largestPixels, decoded); break;
+    case TPhotoFormat::Png: problem = DecodePng(bytes, largestPixels, decoded); break;
+    case TPhotoFormat::Tiff: problem = DecodeTiff(bytes, largestPixels, decoded); break;
     }
     if (problem) return problem;
 

@@ -37,5 +37,5 @@ struct TPhoto {
 // "the JPEG data ends early", "CMYK JPEG is not supported", ...), or nothing.
 std::optional<std::string> ReadPhoto(const std::string& path, TPhoto& photo);
 
-// The same from a file's bytes already in memory.
-std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo);
+// The same from a file's bytes already in memory, refusing images of more than `largestPixels`.
+std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo, std::uint64_t largestPixels = LargestPhotoPixels);

@@ -38,13 +38,13 @@ void PassOverWarning(png_structp, png_const_charp) {}
 
 // The steps between setjmp and the end of decoding, in a frame of their own: when libpng jumps out,
 // it skips only this frame, whose objects own nothing; what it fills belongs to the caller.
-void Decode(png_structp png, png_infop info, TDecodedPhoto& photo, std::vector<png_byte>& rows, std::vector<png_bytep>& rowPointers,
-            std::string& refusal)
+void Decode(png_structp png, png_infop info, std::uint64_t largestPixels, TDecodedPhoto& photo, std::vector<png_byte>& rows,
+            std::vector<png_bytep>& rowPointers, std::string& refusal)
 {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (auto problem = UnacceptableSize(width, height)) {
+    if (auto problem = UnacceptableSize(width, height, largestPixels)) {
         refusal = std::move(*problem);
         return;
     }
@@ -90,7 +90,7 @@ void Decode(png_structp png, png_infop info, TDecodedPhoto& photo, std::vector<p
 
 } // namespace
 
-std::optional<std::string> DecodePng(std::string_view bytes, TDecodedPhoto& photo)
+std::optional<std::string> DecodePng(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo)
 {
     TPngSource source;
     source.Bytes = bytes;
@@ -106,7 +106,7 @@ std::optional<std::string> DecodePng(std::string_view bytes, TDecodedPhoto& phot
     std::string refusal;
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &source, ReadFromMemory);
-        Decode(png, info, photo, rows, rowPointers, refusal);
+        Decode(png, info, largestPixels, photo, rows, rowPointers, refusal);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     if (!refusal.empty()) return refusal;

@@ -94,7 +94,7 @@ bool AcceptedCompression(std::uint16_t compression)
 }
 
 // The layout, or why it is refused.
-std::optional<std::string> ReadLayout(TIFF* tiff, TLayout& layout)
+std::optional<std::string> ReadLayout(TIFF* tiff, std::uint64_t largestPixels, TLayout& layout)
 {
     std::uint16_t compression = COMPRESSION_NONE;
     std::uint16_t sampleFormat = SAMPLEFORMAT_UINT;
@@ -109,7 +109,7 @@ std::optional<std::string> ReadLayout(TIFF* tiff, TLayout& layout)
     if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &layout.Photometric)) return "TIFF: no photometric interpretation";
     layout.Planar = planar == PLANARCONFIG_SEPARATE;
 
-    if (auto problem = UnacceptableSize(layout.Width, layout.Height)) return problem;
+    if (auto problem = UnacceptableSize(layout.Width, layout.Height, largestPixels)) return problem;
     if (!AcceptedCompression(compression)) return "TIFF: compression " + std::to_string(compression) + " is not supported";
     if (layout.Bits != 8 && layout.Bits != 16) return "TIFF: " + std::to_string(layout.Bits) + " bits a sample are not supported";
     if (sampleFormat != SAMPLEFORMAT_UINT) return std::string("TIFF: only unsigned integer samples are supported");
@@ -118,8 +118,9 @@ std::optional<std::string> ReadLayout(TIFF* tiff, TLayout& layout)
         TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
         layout.Photometric = PHOTOMETRIC_RGB;
     }
-    const bool grey = layout.Photometric == PHOTOMETRIC_MINISBLACK && layout.SamplesPerPixel >= 1;
-    const bool rgb = layout.Photometric == PHOTOMETRIC_RGB && layout.SamplesPerPixel >= 3;
+    // Grey or RGB, each with at most one further sample (alpha), which is dropped.
+    const bool grey = layout.Photometric == PHOTOMETRIC_MINISBLACK && layout.SamplesPerPixel >= 1 && layout.SamplesPerPixel <= 2;
+    const bool rgb = layout.Photometric == PHOTOMETRIC_RGB && layout.SamplesPerPixel >= 3 && layout.SamplesPerPixel <= 4;
     if (!grey && !rgb) return "TIFF: photometric interpretation " + std::to_string(layout.Photometric) + " with " +
                               std::to_string(layout.SamplesPerPixel) + " samples a pixel is not supported";
     return std::nullopt;
@@ -162,17 +163,13 @@ void Place(const TLayout& layout, const std::vector<std::uint8_t>& block, std::u
 }
 
 // Decodes every strip or tile into `image`; false when one cannot be.
-bool ReadSamples(TIFF* tiff, const TLayout& layout, std::vector<std::uint16_t>& image)
+bool ReadSamples(TIFF* tiff, const TLayout& layout, std::uint32_t tileWidth, std::uint32_t tileLength, std::vector<std::uint16_t>& image)
 {
     image.assign(std::size_t{layout.Width} * layout.Height * layout.SamplesPerPixel, 0);
     const std::uint16_t planes = layout.Planar ? layout.SamplesPerPixel : 1;
     const auto planeOf = [&](std::uint16_t p) { return layout.Planar ? std::optional<std::uint16_t>(p) : std::nullopt; };
     std::vector<std::uint8_t> block;
     if (TIFFIsTiled(tiff)) {
-        std::uint32_t tileWidth = 0;
-        std::uint32_t tileLength = 0;
-        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
-        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
         block.resize(static_cast<std::size_t>(TIFFTileSize(tiff)));
         for (std::uint16_t p = 0; p < planes; ++p)
             for (std::uint32_t y = 0; y < layout.Height; y += tileLength)
@@ -197,22 +194,31 @@ bool ReadSamples(TIFF* tiff, const TLayout& layout, std::vector<std::uint16_t>& 
 
 } // namespace
 
-std::optional<std::string> DecodeTiff(std::string_view bytes, TDecodedPhoto& photo)
+std::optional<std::string> DecodeTiff(std::string_view bytes, std::uint64_t largestPixels, TDecodedPhoto& photo)
 {
     TTiffSource source;
     source.Bytes = bytes;
     std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), PassOverWarning, &source);
-    std::unique_ptr<TIFF, TCloseTiff> tiff(TIFFClientOpenExt(std::string(HandleName).c_str(), "rm", &source, ReadFromMemory, WriteNothing, SeekInMemory, CloseNothing,
-                                                            SizeOfMemory, MapMemory, UnmapNothing, options.get()));
+    std::unique_ptr<TIFF, TCloseTiff> tiff(TIFFClientOpenExt(std::string(HandleName).c_str(), "rm", &source, ReadFromMemory, WriteNothing,
+                                                            SeekInMemory, CloseNothing, SizeOfMemory, MapMemory, UnmapNothing,
+                                                            options.get()));
     if (!tiff) return source.Message.empty() ? std::string("TIFF: the file cannot be opened") : source.Message;
 
     TLayout layout;
-    if (auto problem = ReadLayout(tiff.get(), layout)) return problem;
+    if (auto problem = ReadLayout(tiff.get(), largestPixels, layout)) return problem;
     if (auto problem = DataOutsideFile(tiff.get(), bytes.size())) return problem;
     std::vector<std::uint16_t> samples;
-    if (!ReadSamples(tiff.get(), layout, samples) || !source.Message.empty())
+    std::uint32_t tileWidth = 0;
+    std::uint32_t tileLength = 0;
+    if (TIFFIsTiled(tiff.get())) {
+        TIFFGetField(tiff.get(), TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff.get(), TIFFTAG_TILELENGTH, &tileLength);
+        if (UnacceptableSize(tileWidth, tileLength, largestPixels))
+            return "TIFF: tiles of " + std::to_string(tileWidth) + " x " + std::to_string(tileLength) + " pixels are not supported";
+    }
+    if (!ReadSamples(tiff.get(), layout, tileWidth, tileLength, samples) || !source.Message.empty())
         return source.Message.empty() ? std::string("TIFF: a strip or tile cannot be decoded") : source.Message;
 
     photo.Exif = ReadExifFromTiffStructure(bytes);

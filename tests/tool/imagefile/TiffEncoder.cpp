@@ -1,136 +1,16 @@
+// TIFF as raw converters write it, through libtiff, into memory.
 #include "PhotoEncoders.h"
 
-#include "ExifWriter.h"
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
-#include <jpeglib.h>
-#include <png.h>
 #include <tiffio.h>
 
 namespace {
-
-// ---- JPEG
-
-struct TJpegFailure {
-    jpeg_error_mgr Manager;
-    std::jmp_buf Jump;
-};
-
-[[noreturn]] void JpegLeave(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<TJpegFailure*>(info->err)->Jump, 1);
-}
-
-void JpegSilent(j_common_ptr, int) {}
-
-J_COLOR_SPACE JpegSpace(TJpegColour colour)
-{
-    switch (colour) {
-    case TJpegColour::Rgb: return JCS_RGB;
-    case TJpegColour::Grey: return JCS_GRAYSCALE;
-    case TJpegColour::Cmyk: return JCS_CMYK;
-    }
-    return JCS_UNKNOWN;
-}
-
-// In a frame that owns nothing, for libjpeg's jump.
-void CompressJpeg(jpeg_compress_struct& info, const TTestImage& image, const TJpegOptions& options, const std::string& exif,
-                  std::vector<JSAMPLE>& samples, unsigned char*& buffer, unsigned long& size)
-{
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(image.Width);
-    info.image_height = static_cast<JDIMENSION>(image.Height);
-    info.input_components = image.Channels;
-    info.in_color_space = JpegSpace(options.Colour);
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, options.Quality, TRUE);
-    info.dct_method = JDCT_ISLOW;
-    if (options.Colour == TJpegColour::Rgb) {
-        // 4:2:0: luminance at full resolution, both chroma channels at half in each direction.
-        info.comp_info[0].h_samp_factor = 2;
-        info.comp_info[0].v_samp_factor = 2;
-        for (int c = 1; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    }
-    if (options.Progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    if (!exif.empty())
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), static_cast<unsigned>(exif.size()));
-    const std::size_t rowSamples = static_cast<std::size_t>(image.Width) * image.Channels;
-    samples.resize(image.Samples.size());
-    std::transform(image.Samples.begin(), image.Samples.end(), samples.begin(), [](std::uint16_t s) { return static_cast<JSAMPLE>(s & 0xFF); });
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row[1] = {samples.data() + info.next_scanline * rowSamples};
-        jpeg_write_scanlines(&info, row, 1);
-    }
-    jpeg_finish_compress(&info);
-}
-
-// ---- PNG
-
-[[noreturn]] void PngLeave(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-
-void PngSilent(png_structp, png_const_charp) {}
-
-void PngAppend(png_structp png, png_bytep data, std::size_t length)
-{
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void PngFlush(png_structp) {}
-
-int PngColourType(TPngColour colour)
-{
-    switch (colour) {
-    case TPngColour::Grey: return PNG_COLOR_TYPE_GRAY;
-    case TPngColour::GreyAlpha: return PNG_COLOR_TYPE_GRAY_ALPHA;
-    case TPngColour::Rgb: return PNG_COLOR_TYPE_RGB;
-    case TPngColour::Rgba: return PNG_COLOR_TYPE_RGB_ALPHA;
-    case TPngColour::Palette: return PNG_COLOR_TYPE_PALETTE;
-    }
-    return -1;
-}
-
-void CompressPng(png_structp png, png_infop info, const TTestImage& image, TPngColour colour, int bits, const std::vector<std::uint8_t>& palette,
-                 std::vector<png_color>& entries, std::vector<png_byte>& row, std::string& bytes)
-{
-    png_set_write_fn(png, &bytes, PngAppend, PngFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), bits, PngColourType(colour),
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (colour == TPngColour::Palette) {
-        for (std::size_t i = 0; i + 2 < palette.size(); i += 3) entries.push_back({palette[i], palette[i + 1], palette[i + 2]});
-        png_set_PLTE(png, info, entries.data(), static_cast<int>(entries.size()));
-    }
-    png_set_compression_level(png, 6);
-    png_write_info(png, info);
-    const std::size_t rowSamples = static_cast<std::size_t>(image.Width) * image.Channels;
-    row.resize(rowSamples * (bits == 16 ? 2 : 1));
-    for (int y = 0; y < image.Height; ++y) {
-        for (std::size_t i = 0; i < rowSamples; ++i) {
-            const std::uint16_t sample = image.Samples[y * rowSamples + i];
-            if (bits == 16) {
-                row[2 * i] = static_cast<png_byte>(sample >> 8);
-                row[2 * i + 1] = static_cast<png_byte>(sample & 0xFF);
-            } else {
-                row[i] = static_cast<png_byte>(sample & 0xFF);
-            }
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-}
-
-// ---- TIFF
 
 struct TTiffSink {
     std::string Bytes;
@@ -260,56 +140,6 @@ void TiffData(TIFF* tiff, const TTestImage& image, const TTiffOptions& options)
 }
 
 } // namespace
-
-std::string EncodeJpeg(const TTestImage& image, const TJpegOptions& options)
-{
-    jpeg_compress_struct info{};
-    TJpegFailure failure{};
-    info.err = jpeg_std_error(&failure.Manager);
-    failure.Manager.error_exit = JpegLeave;
-    failure.Manager.emit_message = JpegSilent;
-    const std::string exif = ExifSegment(options.Exif);
-    std::vector<JSAMPLE> samples;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    bool done = false;
-    if (setjmp(failure.Jump) == 0) {
-        jpeg_create_compress(&info);
-        CompressJpeg(info, image, options, exif, samples, buffer, size);
-        done = true;
-    }
-    jpeg_destroy_compress(&info);
-    std::string bytes = done ? std::string(reinterpret_cast<const char*>(buffer), size) : std::string();
-    std::free(buffer);
-    if (!done) throw std::runtime_error("EncodeJpeg: libjpeg failed");
-    return bytes;
-}
-
-std::string EncodeJpeg(const TRgb8Image& image, int quality, const TPhotoExif& exif)
-{
-    TTestImage samples{image.Width, image.Height, 3, std::vector<std::uint16_t>(image.Rgb.begin(), image.Rgb.end())};
-    TJpegOptions options;
-    options.Quality = quality;
-    options.Exif = exif;
-    return EncodeJpeg(samples, options);
-}
-
-std::string EncodePng(const TTestImage& image, TPngColour colour, int bits, const std::vector<std::uint8_t>& palette)
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngLeave, PngSilent);
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_color> entries;
-    std::vector<png_byte> row;
-    std::string bytes;
-    bool done = false;
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        CompressPng(png, info, image, colour, bits, palette, entries, row, bytes);
-        done = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    if (!done) throw std::runtime_error("EncodePng: libpng failed");
-    return bytes;
-}
 
 std::string EncodeTiff(const TTestImage& image, const TTiffOptions& options)
 {
