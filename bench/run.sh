@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds in Release and runs the benchmarks: the redraw, the measurement file reader, the start-up
-# and the commands that read a whole file (check, report --summary), each measured beside its
-# baseline in the same run. Ends with one line per figure:
-# the figure, its baseline, their ratio and the target.
+# Builds in Release and runs the benchmarks: the redraw, the measurement file reader, the start-up,
+# the commands that read a whole file (check, report --summary) and the photo reader (one
+# 12-megapixel photo, and 100 of them on two threads), each measured beside its baseline in the
+# same run. Ends with one line per figure: the figure, its baseline, their ratio and the target.
 #
 #   bench/run.sh              # medians of 5 repetitions, 21 starts of each program
 #   REPETITIONS=9 STARTS=41 bench/run.sh
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset release
-cmake --build --preset release --target redraw_bench levels_bench startup_bench command_scale_bench
+cmake --build --preset release --target redraw_bench levels_bench startup_bench command_scale_bench photo_reader_bench photo_run_bench
 
 # Headless unless a platform is asked for; the start-up harness gives both programs the same one.
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -26,6 +26,9 @@ aggregates=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates
 "$bin/levels_bench" "${aggregates[@]}" | tee -a "$log"
 "$bin/startup_bench" "$starts" | tee -a "$log"
 "$bin/command_scale_bench" "${aggregates[@]}" | tee -a "$log"
+"$bin/photo_reader_bench" "${aggregates[@]}" | tee -a "$log"
+# Each run reads 100 photos, long enough alone; the median of three.
+"$bin/photo_run_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true | tee -a "$log"
 
 echo
 echo "== Figures against their baselines (CPU time for the benchmarks, medians throughout)"

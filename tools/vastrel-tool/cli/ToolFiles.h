@@ -57,3 +57,4 @@ std::optional<std::string> WriteFileWhole(const std::filesystem::path& path, boo
 std::string OutputName(const TOutput& output);
 
 bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();

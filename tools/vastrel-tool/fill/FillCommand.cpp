@@ -1,4 +1,4 @@
-// vastrel-tool fill --reading ANGLE=FILE ... [--display NAME] [--note TEXT ...] [-o OUT] [--force]
+// vastrel-tool fill --reading ANGLE=FILE ... --photos ANGLE=PATH ... [--marked DIR] [--display NAME] [--note TEXT ...] [-o OUT] [--force]
 #include "tools/vastrel-tool/fill/FillCommand.h"
 
 #include "picture/MeasurementFile.h"
@@ -9,9 +9,36 @@
 #include "tools/vastrel-tool/fill/FillSummary.h"
 #include "tools/vastrel-tool/fill/FilledFileText.h"
 #include "tools/vastrel-tool/fill/MeasurementFill.h"
+#include "tools/vastrel-tool/fill/PhotoReadings.h"
 #include "tools/vastrel-tool/fill/ReadingsMixUps.h"
+#include "tools/vastrel-tool/photos/PhotoConsistency.h"
 
 #include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// ANGLE=VALUE as --reading and --photos take it: the angle's degrees and the value, or nothing.
+std::optional<std::pair<int, std::string>> AngleAndValue(const std::string& given)
+{
+    const std::size_t equals = given.find('=');
+    if (equals == std::string::npos || equals + 1 == given.size()) return std::nullopt;
+    const auto angle = ParseAngle(given.substr(0, equals));
+    if (!angle) return std::nullopt;
+    return std::pair{AngleDegrees[static_cast<std::size_t>(*angle)], given.substr(equals + 1)};
+}
+
+// "photos read: 120 of 800", rewritten in place, only where standard error is a terminal.
+TPhotoProgress ProgressOnTerminal(std::string_view command)
+{
+    if (!StandardErrorIsTerminal()) return {};
+    return [prefix = "vastrel-tool " + std::string(command) + ": photos read: "](std::size_t done, std::size_t total) {
+        std::fprintf(stderr, "\r%s%zu of %zu%s", prefix.c_str(), done, total, done == total ? "\n" : "");
+        std::fflush(stderr);
+    };
+}
+
+} // namespace
 
 int RunFill(const std::vector<std::string>& arguments)
 {
@@ -31,12 +58,29 @@ int RunFill(const std::vector<std::string>& arguments)
         "with the level, readings held to 0 or 255. Writing a file, a last line says what was written.\n"
         "Refused, writing nothing: normalised readings without their white beside absolute ones, and a\n"
         "file that is no readings (a picture, a binary file).\n"
+        "Photos of the measuring screen (vastrel-screen) stand for readings with --photos: each photo's\n"
+        "frame code says which area it shows, and the camera channel of the area's own channel is its\n"
+        "reading (the camera is only compared with itself, so its tone curve cancels out). Refused,\n"
+        "writing nothing: a photo whose sampled area reads the camera's largest value (over-exposed).\n"
+        "Passed over with a line: a photo that cannot be decoded, shows no frame or another target's.\n"
+        "Warned: an angle's photos whose reference bar reads more than " + Percent(DriftTolerance) + " apart (the exposure\n"
+        "drifted), and photos whose EXIF records differing exposure times, apertures, sensitivities or\n"
+        "white balances, or an automatic white balance. Progress on standard error where it is a terminal.\n"
         "The file begins with comment lines the program passes over: '; Display: NAME', '; Note: TEXT'\n"
-        "for each note, and the readings' file names by angle.\n"
+        "for each note, and the readings' file names (or the photos' folders) by angle.\n"
         "Exit status: 0 done, 1 done with warnings, 2 usage error or a file that cannot be read or written.");
     line.AddOption({.Name = "reading", .Short = 0, .ValueName = "ANGLE=FILE",
-                    .Description = "The readings at an angle of " + AngleSeries() + " degrees; once for each angle measured, 0 always. "
+                    .Description = "The readings at an angle of " + AngleSeries() + " degrees; once for each angle measured, 0 always (here or with --photos). "
                                    "Readings of one angle given more than once are averaged.",
+                    .Default = ""});
+    line.AddOption({.Name = "photos", .Short = 0, .ValueName = "ANGLE=PATH",
+                    .Description = "Photos of the measuring screen (vastrel-screen) at an angle of " + AngleSeries() +
+                                   " degrees: one photo, or a folder of the angle's photos in any order and under any names; "
+                                   "mixes with --reading. Photos of one frame are averaged.",
+                    .Default = ""});
+    line.AddOption({.Name = "marked", .Short = 0, .ValueName = "DIR",
+                    .Description = "Write each photo reduced into DIR, with the screen's outline (green) and the part of the colour "
+                                   "area sampled (magenta) drawn on it.",
                     .Default = ""});
     line.AddOption({.Name = "display", .Short = 0, .ValueName = "NAME",
                     .Description = "The display measured, written as '; Display: NAME' at the head of the file.", .Default = ""});
@@ -53,14 +97,22 @@ int RunFill(const std::vector<std::string>& arguments)
 
     std::vector<std::pair<int, std::string>> files;
     for (const std::string& reading : line.Values("reading")) {
-        const std::size_t equals = reading.find('=');
-        const auto angle = ParseAngle(reading.substr(0, equals));
-        if (equals == std::string::npos || !angle || equals + 1 == reading.size())
-            return UsageError(line.Command(), "--reading wants ANGLE=FILE with ANGLE " + AngleList() + ", not " + reading);
-        files.emplace_back(AngleDegrees[static_cast<std::size_t>(*angle)], reading.substr(equals + 1));
+        const auto file = AngleAndValue(reading);
+        if (!file) return UsageError(line.Command(), "--reading wants ANGLE=FILE with ANGLE " + AngleList() + ", not " + reading);
+        files.push_back(*file);
     }
-    if (std::none_of(files.begin(), files.end(), [](const auto& file) { return file.first == 0; }))
-        return UsageError(line.Command(), "--reading 0=FILE is needed: the readings straight on are the reference");
+    std::vector<TPhotoSet> photoSets;
+    for (const std::string& photos : line.Values("photos")) {
+        const auto set = AngleAndValue(photos);
+        if (!set) return UsageError(line.Command(), "--photos wants ANGLE=PATH with ANGLE " + AngleList() + ", not " + photos);
+        photoSets.push_back({set->first, set->second});
+    }
+    const auto straightOn = [](const auto& given) { return given.first == 0; };
+    if (std::none_of(files.begin(), files.end(), straightOn) &&
+        std::none_of(photoSets.begin(), photoSets.end(), [](const TPhotoSet& set) { return set.Degrees == 0; }))
+        return UsageError(line.Command(), "--reading 0=FILE or --photos 0=PATH is needed: the readings straight on are the reference");
+    if (line.IsSet("marked") && line.Value("marked").empty()) return UsageError(line.Command(), "--marked needs a folder");
+    if (line.IsSet("marked") && photoSets.empty()) return UsageError(line.Command(), "--marked marks photos: give them with --photos");
     if (line.IsSet("output") && line.Value("output").empty()) return UsageError(line.Command(), "-o needs a file name");
     if (line.IsSet("display") && line.Value("display").empty()) return UsageError(line.Command(), "--display needs a name");
     const std::vector<std::string> notes = line.Values("note");
@@ -68,6 +120,7 @@ int RunFill(const std::vector<std::string>& arguments)
     const TProvenance provenance{.Display = line.Value("display"), .Notes = notes, .Comments = {}};
     TOutput output{.Path = OutputPath(line.Value("output")), .Force = line.IsSet("force"), .Inputs = {}};
     for (const auto& file : files) output.Inputs.push_back(file.second);
+    for (const TPhotoSet& set : photoSets) output.Inputs.push_back(set.Path);
 
     std::vector<TAngleReadings> angles;
     for (const auto& [degrees, path] : files) {
@@ -76,6 +129,25 @@ int RunFill(const std::vector<std::string>& arguments)
         TReadingsResult readings = ReadingsFromText(text);
         if (!readings.Readings) return FileError(line.Command(), path, readings.Error);
         angles.push_back({degrees, path, std::move(*readings.Readings), readings.Scale == TLuminanceScale::WhiteIs100});
+    }
+    std::vector<std::string> photoWarnings;
+    if (!photoSets.empty()) {
+        // Before the photos, which take a while, rather than after.
+        if (const auto problem = OutputProblem(output)) return FileError(line.Command(), OutputName(output), *problem);
+        TPhotoReadings photos = ReadingsFromPhotos(
+            photoSets, line.Value("marked"), {.ReplaceMarked = line.IsSet("force"), .Progress = ProgressOnTerminal(line.Command()), .Threads = 0});
+        if (!photos.Error.empty()) {
+            PrintMessage(line.Command(), photos.Error);
+            return ExitFailure;
+        }
+        for (const std::string& warning : photos.Warnings) PrintMessage(line.Command(), warning);
+        if (!photos.Refusals.empty()) {
+            for (const std::string& refusal : photos.Refusals) PrintMessage(line.Command(), refusal);
+            PrintMessage(line.Command(), "nothing written: the photos above would make the levels wrong");
+            return ExitFailure;
+        }
+        photoWarnings = std::move(photos.Warnings);
+        for (TAngleReadings& angle : photos.Angles) angles.push_back(std::move(angle));
     }
     if (const auto mixed = MixedScales(angles)) {
         PrintMessage(line.Command(), *mixed);
@@ -86,5 +158,5 @@ int RunFill(const std::vector<std::string>& arguments)
     if (const auto error = WriteOutput(FilledFileText(fill, angles, provenance), output)) return FileError(line.Command(), OutputName(output), *error);
     for (const std::string& warning : fill.Warnings) PrintMessage(line.Command(), warning);
     if (!output.Path.empty()) PrintMessage(line.Command(), FillSummary(output.Path, fill));
-    return fill.Warnings.empty() ? ExitClean : ExitFindings;
+    return fill.Warnings.empty() && photoWarnings.empty() ? ExitClean : ExitFindings;
 }

@@ -4,13 +4,17 @@
 #include "tools/vastrel-tool/cli/ToolFiles.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 // The file's name without the folders it was given with, which say nothing once the file moves.
 std::string FileName(const std::string& path)
 {
-    const std::u8string name = Utf8Path(path).filename().u8string();
+    // A folder given with a separator at its end is named by its last part all the same.
+    const std::filesystem::path given = Utf8Path(path);
+    const std::u8string name = (given.has_filename() ? given : given.parent_path()).filename().u8string();
     return name.empty() ? path : std::string(name.begin(), name.end());
 }
 
@@ -21,8 +25,13 @@ std::string FilledFileText(const TMeasurementFill& fill, const std::vector<TAngl
     std::string text = ProvenanceLines(provenance) + CommentLine("Made by vastrel-tool fill from the readings");
     std::vector<TAngleReadings> byAngle = angles;
     std::stable_sort(byAngle.begin(), byAngle.end(), [](const auto& a, const auto& b) { return a.Degrees < b.Degrees; });
-    for (const TAngleReadings& angle : byAngle)
-        text += CommentLine("  " + std::to_string(angle.Degrees) + " degrees: " + FileName(angle.Source));
+    for (const TAngleReadings& angle : byAngle) {
+        std::error_code error;
+        const std::string source = !angle.FromPhotos ? FileName(angle.Source)
+                                   : std::filesystem::is_directory(Utf8Path(angle.Source), error) ? "the photos in " + FileName(angle.Source)
+                                                                                                  : "the photo " + FileName(angle.Source);
+        text += CommentLine("  " + std::to_string(angle.Degrees) + " degrees: " + source);
+    }
 
     for (const TChannel channel : Channels) {
         text += std::string("\n[") + std::string(SectionName(channel)) + "]\n";

@@ -71,4 +71,5 @@ struct TAngleReadings {
     std::string Source; // the file they came from, for the messages
     std::vector<TChannelReading> Readings;
     bool RelativeToWhite = false; // TReadingsResult::Scale is TLuminanceScale::WhiteIs100
+    bool FromPhotos = false;      // Source is a photo or a folder of photos, Y a camera channel's value
 };

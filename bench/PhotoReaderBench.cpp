@@ -1,0 +1,48 @@
+// The photo reader on a 12-megapixel JPEG photo of a frame: decoded, then the frame found, its code
+// read, its area and bar sampled, against decoding it alone, the least any reading of it costs.
+#include "CameraPhoto.h"
+#include "RatioReport.h"
+
+#include "tools/vastrel-tool/imagefile/PhotoFile.h"
+#include "tools/vastrel-tool/photos/PhotoFrameReader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::string& Jpeg()
+{
+    static const std::string jpeg = CameraJpeg(CameraPhoto(5));
+    return jpeg;
+}
+
+void Decode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TPhoto photo;
+        if (const auto error = ReadPhotoBytes(Jpeg(), photo)) state.SkipWithError(error->c_str());
+        benchmark::DoNotOptimize(photo.Rgb.data());
+    }
+}
+
+void DecodeAndRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TPhoto photo;
+        if (const auto error = ReadPhotoBytes(Jpeg(), photo)) state.SkipWithError(error->c_str());
+        const TPhotoFrameReading reading = ReadPhotoFrame({photo.Rgb.data(), photo.Width, photo.Height, photo.LargestValue});
+        if (!reading.Frame) state.SkipWithError(reading.Problem.c_str());
+        benchmark::DoNotOptimize(reading);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeAndRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    Jpeg(); // made before any timing
+    return RunBenchmarksWithComparisons(argc, argv, {{"DecodeAndRead", "Decode", "", TLimitKind::Ratio, 1.5}});
+}
