@@ -1,6 +1,6 @@
 # little_cms: Little CMS, the colour maths of vastrel-tool. On Linux the system's library; on Windows
-# the same version cross-compiled from Debian's source package (scripts/fetch-lcms2-source.sh, run
-# once per build folder) with its own configure script, into a static library inside the build
+# the same version cross-compiled from Debian's source package (DebianSource.cmake, fetched once per
+# build folder) with its own configure script, into a static library inside the build
 # folder, so the program needs no DLL and both builds compute with the same code.
 add_library(little_cms INTERFACE)
 
@@ -10,23 +10,9 @@ if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-vastrel_require_program(VASTREL_DPKG_SOURCE dpkg-source DEBIAN dpkg-dev)
 vastrel_require_program(VASTREL_MAKE make DEBIAN make)
-find_program(VASTREL_DPKG_QUERY dpkg-query)
-execute_process(COMMAND ${VASTREL_DPKG_QUERY} -W -f=\${Status} liblcms2-dev OUTPUT_VARIABLE lcms_status ERROR_QUIET)
-if(NOT lcms_status MATCHES "install ok installed")
-  vastrel_missing("Little CMS, whose version the Windows build takes" liblcms2-dev)
-endif()
-
-set(lcms_folder ${CMAKE_BINARY_DIR}/lcms2-source)
-file(GLOB lcms_source LIST_DIRECTORIES true ${lcms_folder}/lcms2-*/configure)
-if(NOT lcms_source)
-  message(STATUS "Fetching Debian's source of Little CMS")
-  file(MAKE_DIRECTORY ${lcms_folder})
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-lcms2-source.sh ${lcms_folder} COMMAND_ERROR_IS_FATAL ANY)
-  file(GLOB lcms_source ${lcms_folder}/lcms2-*/configure)
-endif()
-cmake_path(GET lcms_source PARENT_PATH lcms_source)
+include(DebianSource)
+vastrel_debian_source(lcms_source liblcms2-dev lcms2-*)
 
 # Only the library and its headers: the utilities are not needed, nor their JPEG, TIFF and zlib.
 include(ExternalProject)

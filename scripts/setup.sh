@@ -17,6 +17,8 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools
   # vastrel-tool's colour maths
   liblcms2-dev
+  # vastrel-tool's photos and pictures: JPEG, PNG and TIFF read and written, zlib beneath PNG and TIFF
+  libjpeg62-turbo-dev libpng-dev libtiff-dev zlib1g-dev
   # The fonts the windows fall back to for "MS Sans Serif", "Arial" and "Tahoma"
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # The help compiler (chmcmd), which makes Vastrel.chm beside the program; its lister (chmls) serves the help's test
@@ -46,9 +48,10 @@ test_packages=(
   wine wine64 fonts-wine
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   nsis zip
-  # Little CMS for the Windows build, cross-compiled from Debian's source (scripts/fetch-lcms2-source.sh):
-  # dpkg-source unpacks it, make runs its own build
-  dpkg-dev make
+  # Little CMS, libjpeg-turbo, libpng, libtiff and zlib for the Windows build, cross-compiled from
+  # Debian's sources (scripts/fetch-debian-source.sh): dpkg-source unpacks them, make runs Little CMS's
+  # own build, nasm assembles libjpeg-turbo's SIMD code
+  dpkg-dev make nasm
 )
 
 case ${1:-} in

@@ -1,0 +1,43 @@
+#include "tools/vastrel-tool/imagefile/PhotoFile.h"
+
+#include "tools/vastrel-tool/cli/ToolFiles.h"
+#include "tools/vastrel-tool/imagefile/PhotoDecoders.h"
+
+std::optional<std::string> UnacceptableSize(std::uint64_t width, std::uint64_t height)
+{
+    if (width == 0 || height == 0) return std::string("the image has no pixels");
+    if (width * height > LargestPhotoPixels)
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels is more than " + std::to_string(LargestPhotoPixels) + " pixels";
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo)
+{
+    const auto format = PhotoFormatOf(bytes);
+    if (!format) return std::string("not a JPEG, PNG or TIFF file");
+    TDecodedPhoto decoded;
+    std::optional<std::string> problem;
+    switch (*format) {
+    case TPhotoFormat::Jpeg: problem = DecodeJpeg(bytes, decoded); break;
+    case TPhotoFormat::Png: problem = DecodePng(bytes, decoded); break;
+    case TPhotoFormat::Tiff: problem = DecodeTiff(bytes, decoded); break;
+    }
+    if (problem) return problem;
+
+    TInterleavedImage held = OrientAsHeld(std::move(decoded.Image), decoded.Exif.Orientation.value_or(1));
+    photo.Format = *format;
+    photo.Width = held.Width;
+    photo.Height = held.Height;
+    photo.BitsPerChannel = decoded.BitsPerChannel;
+    photo.LargestValue = decoded.BitsPerChannel == 16 ? 65535 : 255;
+    photo.Rgb = std::move(held.Samples);
+    photo.Exif = std::move(decoded.Exif);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadPhoto(const std::string& path, TPhoto& photo)
+{
+    std::string bytes;
+    if (auto problem = ReadText(path, bytes)) return problem;
+    return ReadPhotoBytes(bytes, photo);
+}
