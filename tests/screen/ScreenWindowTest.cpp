@@ -2,7 +2,10 @@
 // it shows, pixel for pixel, and how the keys, a click and the timer move through the frames.
 #include "screen/ScreenForm.h"
 #include "tests/driver/TestDriver.h"
+#include "tools/vastrel-tool/target/PhotoFrameFiles.h"
 #include "tools/vastrel-tool/target/PhotoFrames.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,17 @@ TEST_F(ScreenWindowTest, ShowsTheFrameInTheScreensOwnPixelsLevelForLevel)
         ASSERT_GE(size.Height, photo_frame::MinimumSide);
         EXPECT_EQ(FirstDifference(Snapshot(*form_->Picture), Expected(frame)), std::nullopt) << "frame " << frame;
     }
+}
+
+TEST_F(ScreenWindowTest, ShowsWhatTargetFramesWritesForTheScreensSize)
+{
+    Start({.FirstFrame = 12, .IntervalMilliseconds = std::nullopt});
+    const TSize size = form_->Picture->DeviceSize();
+    const TempDir dir;
+    ASSERT_EQ(photo_frame::WriteFrameFiles(dir.Path("frames"), size.Width, size.Height, false), std::nullopt);
+    const TBitmap written = ReadPictureFile(dir.Path("frames/" + photo_frame::FrameFileName(12, form_->FrameCount())));
+    ASSERT_FALSE(written.Empty());
+    EXPECT_TRUE(Snapshot(*form_->Picture) == written);
 }
 
 TEST_F(ScreenWindowTest, FillsTheScreenWithoutFrameAboveTheOtherWindowsAndHidesThePointer)
