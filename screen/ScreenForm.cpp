@@ -8,7 +8,8 @@ TScreenForm* ScreenForm = nullptr;
 TScreenForm::TScreenForm() : frames_(PhotoTargetFrames())
 {
     SetFullScreen(true);
-    // Unscaled, layout pixels are the screen's on every backend's sizing path.
+    // Unscaled, a layout pixel is a device pixel where the backend sizes controls itself (Win32):
+    // the picture's client area is then its size in device pixels exactly, at any density.
     SetScaled(false);
     SetColor(clBlack);
     SetCaption(ScreenTitle);
