@@ -1,12 +1,12 @@
 # Part of `cmake --install`: CMAKE_INSTALL_PREFIX is the prefix of this installation, and DESTDIR,
-# when set, the staging folder in front of it. Makes the links <prefix>/bin/vastrel and
-# <prefix>/bin/vastrel-tool to the programs in the program folder (relative, so the tree can be
+# when set, the staging folder in front of it. Makes the links <prefix>/bin/vastrel,
+# <prefix>/bin/vastrel-tool and <prefix>/bin/vastrel-screen to the programs in the program folder (relative, so the tree can be
 # moved as a whole; each program finds its folder through the link) and the desktop entry that
 # starts the program through its link.
 set(bin_dir "${CMAKE_INSTALL_PREFIX}/${vastrel_bin_dir}")
 set(launcher "${bin_dir}/vastrel")
 file(MAKE_DIRECTORY "$ENV{DESTDIR}${bin_dir}")
-foreach(program vastrel vastrel-tool)
+foreach(program vastrel vastrel-tool vastrel-screen)
   file(RELATIVE_PATH link_target "${bin_dir}" "${CMAKE_INSTALL_PREFIX}/${vastrel_program_dir}/${program}")
   message(STATUS "Installing: $ENV{DESTDIR}${bin_dir}/${program} -> ${link_target}")
   file(CREATE_LINK "${link_target}" "$ENV{DESTDIR}${bin_dir}/${program}" SYMBOLIC)

@@ -38,6 +38,12 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+    // A full-screen form fills the screen the mouse pointer is on when it is placed, without a
+    // frame, above the other windows and the task bar; its designed place and size are not used.
+    // Set before DoCreate.
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu) { menu_ = menu; }
 
@@ -78,14 +84,18 @@ public:
     // The backend reports that the window was closed (by the user or by Close); closing the main
     // form ends the application.
     void Closed();
+    // The backend reports a key pressed on the form that none of its controls took.
+    void KeyDown(TKey key) { OnKeyDown(this, key); }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
+    TEvent<TObject*, TKey> OnKeyDown;
 
 private:
     TFormPeer* formPeer_;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     bool scaled_ = true;
+    bool fullScreen_ = false;
     bool created_ = false;
     double densityOfLastResize_ = 0; // the screen's density when OnResize last ran
     std::string caption_;

@@ -53,9 +53,18 @@ struct TSize {
     friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// A key by its virtual-key code: letters and digits are their upper-case characters.
+// A key by its virtual-key code (Windows' codes, which the Win32 backend gets as they are): letters
+// and digits are their upper-case characters.
 using TKey = std::uint16_t;
+constexpr TKey vkBack = 0x08;
 constexpr TKey vkTab = 0x09;
+constexpr TKey vkEscape = 0x1B;
+constexpr TKey vkSpace = 0x20;
+constexpr TKey vkPrior = 0x21; // Page Up
+constexpr TKey vkNext = 0x22;  // Page Down
+constexpr TKey vkLeft = 0x25;
+constexpr TKey vkUp = 0x26;
+constexpr TKey vkRight = 0x27;
 constexpr TKey vkDown = 0x28;
 constexpr TKey vkF1 = 0x70;
 

@@ -1,5 +1,5 @@
 # Stages the program folder as it is handed out (run with cmake -P by dist/windows/CMakeLists.txt):
-# into STAGE, made afresh, the programs PROGRAMS (the program and vastrel-tool) without their symbol
+# into STAGE, made afresh, the programs PROGRAMS (the program, vastrel-tool and vastrel-screen) without their symbol
 # tables (STRIP; they hold no debugging information, and the table is more than half of a file), the
 # read-me README, and from the
 # build's program folder BIN what the program reads beside itself: the measurement file, the

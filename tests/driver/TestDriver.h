@@ -32,6 +32,10 @@ int ControlWindowCount(const TForm& form);
 
 // Makes the form the active window and presses the key with its modifiers (a shortcut).
 void PressKey(TForm& form, TShortCut key);
+// Clicks the middle of the control with the left mouse button.
+void ClickControl(TControl& control);
+// Whether the mouse pointer shows over the control.
+bool ShowsPointer(const TControl& control);
 
 // Gives the form's window this outer size, as the user does by dragging its frame.
 void ResizeWindow(TForm& form, int width, int height);
@@ -79,6 +83,7 @@ struct TShownFrame {
     bool MinimiseButton = false;
     bool MaximiseButton = false;
     bool Sizeable = false; // the user can change the window's size
+    bool AboveOthers = false; // stays above other windows
 };
 TShownFrame ShownFrame(const TForm& form);
 

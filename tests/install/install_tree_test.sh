@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks the installed tree: the program
-# folder with the program, vastrel-tool, its measurement file and its help; the launcher links; the desktop
+# folder with the program, vastrel-tool, the measuring screen, its measurement file and its help; the launcher links; the desktop
 # entry, the icons and the AppStream metainfo, all named by the application id and validated by
 # the desktop's own tools with not even a pedantic remark; a headless start of the installed
-# program from another folder, and the installed tool reading the installed measurement file by
-# default. Then the same with DESTDIR staging. Last, the metainfo of a
+# program from another folder, the installed tool reading the installed measurement file by
+# default, and the installed measuring screen showing its first frame. Then the same with DESTDIR staging. Last, the metainfo of a
 # configuration that gives the project's and the screenshot's addresses carries them as given.
 #
 # Usage: install_tree_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID GENERATOR CXX_COMPILER
@@ -76,6 +76,8 @@ cmp -s "$build_dir/bin/Vastrel.chm" "$program_dir/Vastrel.chm" || fail "installe
 [ -x "$program_dir/vastrel-tool" ] || fail "no tool $program_dir/vastrel-tool"
 [ -L "$prefix/bin/vastrel-tool" ] || fail "$prefix/bin/vastrel-tool is no link"
 [ "$(readlink "$prefix/bin/vastrel-tool")" = "../lib/vastrel/vastrel-tool" ] || fail "tool link points to $(readlink "$prefix/bin/vastrel-tool")"
+[ -x "$program_dir/vastrel-screen" ] || fail "no measuring screen $program_dir/vastrel-screen"
+[ "$(readlink "$prefix/bin/vastrel-screen")" = "../lib/vastrel/vastrel-screen" ] || fail "screen link points to $(readlink "$prefix/bin/vastrel-screen")"
 
 desktop_entry=$prefix/share/applications/$app_id.desktop
 expect_file "$desktop_entry"
@@ -109,12 +111,19 @@ status=$?
 grep -qx "Measurement file: $(readlink -f "$program_dir")/Vastrel.ini" "$work/tool.log" ||
   fail "installed tool read another file: $(head -1 "$work/tool.log")"
 
+# The measuring screen, through its link, shows its first frame and ends cleanly.
+(cd "$work/elsewhere" &&
+  QT_QPA_PLATFORM=offscreen VASTREL_QUIT_AFTER_FIRST_PAINT=1 timeout 60 "$prefix/bin/vastrel-screen") >"$work/screen.log" 2>&1
+status=$?
+[ $status -eq 0 ] || fail "installed measuring screen ended with status $status: $(cat "$work/screen.log")"
+
 # --- A staged installation, as packaging does it ----------------------------------------------
 stage=$work/stage
 DESTDIR=$stage "$cmake" --install "$build_dir" --prefix /usr >"$work/install.log" 2>&1 || fail "cmake --install with DESTDIR"
 [ "$(readlink "$stage/usr/bin/vastrel")" = "../lib/vastrel/vastrel" ] || fail "staged launcher link points elsewhere"
 [ "$(readlink "$stage/usr/bin/vastrel-tool")" = "../lib/vastrel/vastrel-tool" ] || fail "staged tool link points elsewhere"
 [ -x "$stage/usr/lib/vastrel/vastrel-tool" ] || fail "no staged tool"
+[ -x "$stage/usr/lib/vastrel/vastrel-screen" ] || fail "no staged measuring screen"
 grep -qx 'Exec="/usr/bin/vastrel"' "$stage/usr/share/applications/$app_id.desktop" || fail "staged desktop entry names the staging folder"
 expect_file "$stage/usr/lib/vastrel/Vastrel.ini"
 [ -z "$(grep -rl "$stage" "$stage" 2>/dev/null)" ] || fail "staged files name the staging folder"

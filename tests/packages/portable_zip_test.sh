@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The portable zip as a user unpacks it: the program folder's content at the top, nothing else; the
-# program and vastrel-tool (without their symbol tables), the measurement file, the samples and the help exactly as the
+# program, vastrel-tool and vastrel-screen (without their symbol tables), the measurement file, the samples and the help exactly as the
 # build made them; the read-me in plain text with Windows' line ends, naming this version and where
-# the measurement file lives.
+# the measurement file lives and naming the measuring screen.
 #
 # Usage: portable_zip_test.sh ZIP PROGRAM_DIR VERSION STRIP
 # (PROGRAM_DIR: the build's bin folder; STRIP: the cross build's strip)
@@ -29,11 +29,11 @@ python3 -m zipfile -e "$zip" "$unpacked" || {
 }
 
 top=$(cd "$unpacked" && ls -A | tr '\n' ' ')
-[ "$top" = "ReadMe.txt Vastrel.chm Vastrel.ini help samples vastrel-tool.exe vastrel.exe " ] || fail "the zip's top holds: $top"
+[ "$top" = "ReadMe.txt Vastrel.chm Vastrel.ini help samples vastrel-screen.exe vastrel-tool.exe vastrel.exe " ] || fail "the zip's top holds: $top"
 
 # strip stamps the time into the program's header, unless SOURCE_DATE_EPOCH gives one; stripped
 # again with the same stamp, each shipped program is the build's, and keeps its size.
-for program in vastrel.exe vastrel-tool.exe; do
+for program in vastrel.exe vastrel-tool.exe vastrel-screen.exe; do
   SOURCE_DATE_EPOCH=1 "$strip" -o "$work/built.exe" "$program_dir/$program"
   SOURCE_DATE_EPOCH=1 "$strip" -o "$work/shipped.exe" "$unpacked/$program"
   cmp -s "$work/built.exe" "$work/shipped.exe" || fail "$program is not the build's"
@@ -56,6 +56,7 @@ grep -q "^LCD Vastrel $version for Windows" "$readme" || fail "ReadMe.txt does n
 grep -qF 'Vastrel.ini' "$readme" || fail "ReadMe.txt does not name the measurement file"
 grep -qF '%LOCALAPPDATA%\Programs\LCD Vastrel' "$readme" || fail "ReadMe.txt does not say where the installer puts the program"
 grep -qF 'vastrel-tool check' "$readme" || fail "ReadMe.txt does not tell how to use vastrel-tool"
+grep -qF 'vastrel-screen' "$readme" || fail "ReadMe.txt does not name the measuring screen"
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

@@ -27,6 +27,8 @@ const std::string Usage =
     "  render [--size WxH] [--pair N|NAME] [--angle DEG] [--ini FILE] [-o OUT.png] [--force]\n"
     "                                  the main window's picture for a size and selection\n"
     "  target [OUT.ti1] [--force]      the measuring target for ArgyllCMS's dispread\n"
+    "  target --frames DIR [--size WxH] [--force]\n"
+    "                                  the same patches as the photo target's frames, the PNG pictures vastrel-screen shows\n"
     "  fill --reading ANGLE=FILE ... [-o OUT] [--force]\n"
     "                                  the measurement file from readings at 0 degrees and the other angles\n"
     "\n"

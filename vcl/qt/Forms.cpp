@@ -3,18 +3,22 @@
 #include "vcl/Menus.h"
 #include "vcl/qt/Accessible.h"
 #include "vcl/qt/IconOnDemand.h"
+#include "vcl/qt/Keys.h"
 #include "vcl/qt/Menus.h"
 #include "vcl/qt/QtPeer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 
 #include <iostream>
 
@@ -59,6 +63,10 @@ public:
 
     void PlaceAsDesigned() override
     {
+        if (form_.FullScreen()) {
+            PlaceOnScreen();
+            return;
+        }
         if (form_.Menu()) setMenuBar(QtMenuBar(*form_.Menu(), this));
         const QSize designed(form_.Width(), form_.Height() + MenuBarHeight());
         if (form_.BorderStyle() == TFormBorderStyle::bsSingle) {
@@ -78,7 +86,13 @@ public:
     TRect WindowBounds() const override { return Bounds(x(), y(), width(), height()); }
     double Density() const override { return devicePixelRatio(); }
     bool Showing() const override { return isVisible(); }
-    void Show() override { show(); }
+    void Show() override
+    {
+        if (form_.FullScreen())
+            showFullScreen();
+        else
+            show();
+    }
     void Close() override { close(); }
 
     void ShowModal() override
@@ -123,7 +137,26 @@ protected:
         form_.Closed();
     }
 
+    // Keys reach the window when no control takes them.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (const TKey key = KeyOfQt(event->key())) form_.KeyDown(key);
+        QMainWindow::keyPressEvent(event);
+    }
+
 private:
+    // The screen under the mouse pointer, whole: the window system keeps a frameless window that
+    // covers a screen above its panels.
+    void PlaceOnScreen()
+    {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setFixedSize(screen->geometry().size());
+        move(screen->geometry().topLeft());
+        layout()->activate();
+    }
+
     int MenuBarHeight() const
     {
         const QWidget* bar = menuWidget();

@@ -4,4 +4,5 @@
 #pragma once
 
 #include "vcl/qt/Graphics.h" // QtImage, QtBitmap
+#include "vcl/qt/Keys.h"     // QtKeyOf
 #include "vcl/qt/QtPeer.h"   // QtWidget

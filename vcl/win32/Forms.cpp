@@ -49,6 +49,10 @@ public:
             ::SetMenu(Handle(), menuBar_->Bar());
         }
         ::SetWindowLongPtrW(Handle(), GWL_STYLE, Style());
+        if (form_.FullScreen()) {
+            PlaceOnScreen();
+            return;
+        }
         const SIZE outer = DesignedOuterSize();
         ::SetWindowPos(Handle(), nullptr, form_.Left(), form_.Top(), outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
@@ -131,7 +135,7 @@ public:
             if (wParam != SIZE_MINIMIZED) TellSize();
             return 0;
         case WM_GETMINMAXINFO:
-            if (form_.Created() && form_.BorderStyle() == TFormBorderStyle::bsSizeable) {
+            if (form_.Created() && form_.BorderStyle() == TFormBorderStyle::bsSizeable && !form_.FullScreen()) {
                 const SIZE outer = DesignedOuterSize();
                 reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {outer.cx, outer.cy};
             }
@@ -139,6 +143,14 @@ public:
         case WM_DPICHANGED: return DensityChanged(*reinterpret_cast<const RECT*>(lParam));
         case WM_COMMAND:
             if (TMenuItem* item = lParam == 0 && menuBar_ ? menuBar_->ItemOf(LOWORD(wParam)) : nullptr) item->Click();
+            return 0;
+        // A form that handles keys gets every key that reaches it, none taken as a dialog key
+        // (Esc, the arrows).
+        case WM_GETDLGCODE:
+            if (form_.OnKeyDown.Bound()) return DLGC_WANTALLKEYS;
+            return TWin32Control::HandleMessage(message, wParam, lParam);
+        case WM_KEYDOWN:
+            form_.KeyDown(static_cast<TKey>(wParam));
             return 0;
         case WM_ACTIVATE: return Activated(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
         case WM_CLOSE:
@@ -153,6 +165,7 @@ public:
 private:
     static constexpr DWORD SizeableStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     static constexpr DWORD SingleStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    static constexpr DWORD FullScreenStyle = WS_POPUP | WS_CLIPCHILDREN;
 
     UINT Dpi() const
     {
@@ -160,7 +173,24 @@ private:
         return dpi ? dpi : static_cast<UINT>(DesignedPixelsPerInch);
     }
 
-    DWORD Style() const { return form_.BorderStyle() == TFormBorderStyle::bsSingle ? SingleStyle : SizeableStyle; }
+    DWORD Style() const
+    {
+        if (form_.FullScreen()) return FullScreenStyle;
+        return form_.BorderStyle() == TFormBorderStyle::bsSingle ? SingleStyle : SizeableStyle;
+    }
+
+    // The monitor under the mouse pointer, whole, task bar included: the shell steps back for a
+    // topmost window that covers a monitor.
+    void PlaceOnScreen()
+    {
+        POINT pointer{};
+        ::GetCursorPos(&pointer);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        ::GetMonitorInfoW(::MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& r = monitor.rcMonitor;
+        ::SetWindowPos(Handle(), HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
 
     // The outer size that gives the designed client area below the menu bar at the current scale.
     SIZE DesignedOuterSize() const

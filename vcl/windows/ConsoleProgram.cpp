@@ -1,12 +1,11 @@
 #include "vcl/ConsoleProgram.h"
 
-#include "vcl/windows/AnsiText.h"
+#include "vcl/windows/CommandLine.h"
 
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +29,7 @@ void RestoreConsoleCodePage()
 
 } // namespace
 
-// The C runtime's argv is in the ANSI code page, which cannot hold every name; the wide command line
-// can. Output goes out byte for byte (no carriage return added before a line end, a PNG through a
+// Output goes out byte for byte (no carriage return added before a line end, a PNG through a
 // pipe whole), so a file written through standard output is the same as on every other system, and
 // a console shows it as UTF-8.
 std::vector<std::string> StartConsoleProgram(int argc, char** argv)
@@ -44,13 +42,5 @@ std::vector<std::string> StartConsoleProgram(int argc, char** argv)
         consoleCodePage = ::GetConsoleOutputCP();
         if (consoleCodePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
     }
-
-    int count = 0;
-    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (!wide) return std::vector<std::string>(argv, argv + argc);
-    std::vector<std::string> arguments;
-    arguments.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
-    ::LocalFree(wide);
-    return arguments;
+    return Utf8Arguments(argc, argv);
 }

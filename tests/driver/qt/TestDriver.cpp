@@ -35,14 +35,6 @@ QFont ShownQtFont(const TControl& control)
     return widget ? widget->font() : QtFont(control.Font());
 }
 
-Qt::Key ToQtKey(TKey key)
-{
-    if (key == vkDown) return Qt::Key_Down;
-    if (key == vkTab) return Qt::Key_Tab;
-    if (key >= vkF1 && key < vkF1 + 24) return Qt::Key(Qt::Key_F1 + (key - vkF1));
-    return Qt::Key(key); // letters and digits are their characters in both
-}
-
 } // namespace
 
 bool ShowAndWait(TForm& form)
@@ -62,7 +54,7 @@ void PressKeyOnItem(TRadioGroup& group, int index, TKey key)
     QAbstractButton* item = Item(group, index);
     item->window()->activateWindow();
     item->setFocus();
-    QTest::keyClick(item, ToQtKey(key));
+    QTest::keyClick(item, QtKeyOf(key));
 }
 
 int FocusedItem(const TRadioGroup& group)
@@ -97,7 +89,19 @@ void PressKey(TForm& form, TShortCut key)
     if (key & scCtrl) modifiers |= Qt::ControlModifier;
     if (key & scShift) modifiers |= Qt::ShiftModifier;
     if (key & scAlt) modifiers |= Qt::AltModifier;
-    QTest::keyClick(window, ToQtKey(ShortCutKey(key)), modifiers);
+    QTest::keyClick(window, QtKeyOf(ShortCutKey(key)), modifiers);
+}
+
+void ClickControl(TControl& control)
+{
+    QWidget* widget = QtWidget(control);
+    widget->window()->activateWindow();
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+bool ShowsPointer(const TControl& control)
+{
+    return QtWidget(control)->cursor().shape() != Qt::BlankCursor;
 }
 
 void ResizeWindow(TForm& form, int width, int height)
@@ -217,6 +221,7 @@ TShownFrame ShownFrame(const TForm& form)
         .MinimiseButton = flags.testFlag(Qt::WindowMinimizeButtonHint),
         .MaximiseButton = flags.testFlag(Qt::WindowMaximizeButtonHint),
         .Sizeable = window->minimumSize() != window->maximumSize(),
+        .AboveOthers = flags.testFlag(Qt::WindowStaysOnTopHint),
     };
 }
 

@@ -212,6 +212,30 @@ void PressKey(TForm& form, TShortCut key)
     PressOn(focus ? focus : window, key);
 }
 
+void ClickControl(TControl& control)
+{
+    const HWND window = Win32Handle(control);
+    RECT r;
+    GetClientRect(window, &r);
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Activate(GetAncestor(window, GA_ROOT));
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageW(window, WM_LBUTTONUP, 0, centre);
+    HandlePending();
+}
+
+// The pointer the window sets when the mouse moves over its inside, as the system asks it to.
+bool ShowsPointer(const TControl& control)
+{
+    const HWND window = Win32Handle(control);
+    const HCURSOR before = GetCursor();
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    const bool shown = GetCursor() != nullptr;
+    SetCursor(before);
+    return shown;
+}
+
 void ResizeWindow(TForm& form, int width, int height)
 {
     const HWND window = Win32Handle(form);
@@ -375,6 +399,7 @@ TShownFrame ShownFrame(const TForm& form)
         .MinimiseButton = systemMenu && (style & WS_MINIMIZEBOX),
         .MaximiseButton = systemMenu && (style & WS_MAXIMIZEBOX),
         .Sizeable = bool(style & WS_THICKFRAME),
+        .AboveOthers = bool(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST),
     };
 }
 

@@ -60,8 +60,8 @@ std::string OptionNames(const TOption& option)
 
 } // namespace
 
-TCommandLine::TCommandLine(std::string command, std::string description)
-    : command_(std::move(command)), description_(std::move(description))
+TCommandLine::TCommandLine(std::string command, std::string description, std::string program)
+    : command_(std::move(command)), description_(std::move(description)), program_(std::move(program))
 {
     options_.push_back(HelpOption);
 }
@@ -171,7 +171,7 @@ std::vector<std::string> TCommandLine::Values(const std::string& name) const
 
 std::string TCommandLine::HelpText() const
 {
-    std::string usage = "Usage: vastrel-tool " + command_ + " [options]";
+    std::string usage = "Usage: " + program_ + (command_.empty() ? "" : " " + command_) + " [options]";
     for (const TArgumentHelp& argument : argumentHelp_) usage += " " + argument.Syntax;
 
     int nameColumns = 0;

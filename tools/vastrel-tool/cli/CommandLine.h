@@ -29,8 +29,9 @@ struct TArgumentHelp {
 
 class TCommandLine {
 public:
-    // The command as it is called ("check"), and what it does, for the help.
-    TCommandLine(std::string command, std::string description);
+    // The command as it is called ("check"), and what it does, for the help; a program of its own
+    // (vastrel-screen) names itself and no command.
+    TCommandLine(std::string command, std::string description, std::string program = "vastrel-tool");
 
     const std::string& Command() const { return command_; }
 
@@ -50,7 +51,7 @@ public:
     // The arguments that are no options, in order.
     const std::vector<std::string>& Arguments() const { return arguments_; }
 
-    // "Usage: vastrel-tool COMMAND [options] ...", the description, the options and the arguments.
+    // "Usage: PROGRAM COMMAND [options] ...", the description, the options and the arguments.
     std::string HelpText() const;
 
 private:
@@ -61,6 +62,7 @@ private:
 
     std::string command_;
     std::string description_;
+    std::string program_;
     std::vector<TOption> options_;
     std::vector<TArgumentHelp> argumentHelp_;
     std::map<std::string, std::vector<std::string>> given_; // option name -> values ("" for a flag)

@@ -52,6 +52,17 @@ std::optional<double> ParseNumber(std::string_view text)
     return value;
 }
 
+std::optional<TWidthByHeight> ParseWidthByHeight(std::string_view text, int smallest, int largest)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = ParseWholeNumber(text.substr(0, x));
+    const auto height = ParseWholeNumber(text.substr(x + 1));
+    const auto fits = [smallest, largest](const std::optional<int>& side) { return side && *side >= smallest && *side <= largest; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return TWidthByHeight{*width, *height};
+}
+
 std::optional<int> ParsePair(std::string_view text)
 {
     if (const auto index = ParseWholeNumber(text)) {

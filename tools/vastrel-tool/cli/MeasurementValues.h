@@ -14,6 +14,13 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // The whole text as a finite number, in the C locale whatever the user's ("1.5", "3e-2").
 std::optional<double> ParseNumber(std::string_view text);
 
+// A size given as "WxH" (or "WXH"): two whole numbers, each from smallest to largest.
+struct TWidthByHeight {
+    int Width = 0;
+    int Height = 0;
+};
+std::optional<TWidthByHeight> ParseWidthByHeight(std::string_view text, int smallest, int largest);
+
 // The pair selector's index, or an item's text with or without its leading blank, in any letter
 // case ("yellow-green", " Yellow-Green").
 std::optional<int> ParsePair(std::string_view text);

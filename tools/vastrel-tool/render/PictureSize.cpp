@@ -4,13 +4,9 @@
 
 std::optional<TPictureSize> ParsePictureSize(std::string_view text)
 {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto width = ParseWholeNumber(text.substr(0, x));
-    const auto height = ParseWholeNumber(text.substr(x + 1));
-    const auto fits = [](const std::optional<int>& side) { return side && *side >= 1 && *side <= LargestPictureSide; };
-    if (!fits(width) || !fits(height)) return std::nullopt;
-    return TPictureSize{*width, *height};
+    const auto size = ParseWidthByHeight(text, 1, LargestPictureSide);
+    if (!size) return std::nullopt;
+    return TPictureSize{size->Width, size->Height};
 }
 
 std::string SizeText(TPictureSize size)
