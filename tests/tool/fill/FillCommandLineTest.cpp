@@ -111,8 +111,8 @@ TEST(FillCommandLine, UsageErrorsExitWithTwoAndWriteNothing)
     const Readings readings;
     const QString zero = Q("0=" + readings.straightOn);
     const std::vector<UsageRow> rows = {
-        {{"fill"}, "fill: --reading 0=FILE is needed: the readings straight on are the reference"},
-        {{"fill", "--reading", Q("40=" + readings.at40)}, "fill: --reading 0=FILE is needed"},
+        {{"fill"}, "fill: --reading 0=FILE or --photos 0=PATH is needed: the readings straight on are the reference"},
+        {{"fill", "--reading", Q("40=" + readings.at40)}, "fill: --reading 0=FILE or --photos 0=PATH is needed"},
         {{"fill", "--reading", zero, "--reading", "35=x.ti3"}, "fill: --reading wants ANGLE=FILE with ANGLE 0, 10, 20, 30, 40, 50, 60 or 70, not 35=x.ti3"},
         {{"fill", "--reading", Q(readings.straightOn)}, "fill: --reading wants ANGLE=FILE"},
         {{"fill", "--reading", "0="}, "fill: --reading wants ANGLE=FILE"},
