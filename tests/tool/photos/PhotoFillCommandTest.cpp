@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,45 @@ TEST_F(PhotoFillCommand, NamesEachFaultWithItsPhotoAndWritesNothingWhereTheLevel
         EXPECT_EQ(run.Status, c.Status) << run.Messages;
         EXPECT_NE(run.Messages.find(c.Message), std::string::npos) << run.Messages;
         EXPECT_EQ(!run.Written.empty(), c.Written) << run.Messages;
+    }
+}
+
+// The level of a key in a filled file's text, as the program reads it.
+int KeyLevel(const std::string& text, const std::string& section, const std::string& key)
+{
+    const std::size_t start = text.find("[" + section + "]");
+    const std::size_t at = text.find("\n" + key + "=", start);
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + key.size() + 2));
+}
+
+// A camera's values and a colorimeter's luminance share no scale: each is matched against its own
+// readings straight on, and an angle both measured gets the mean of the two levels.
+TEST_F(PhotoFillCommand, ReadingsAndPhotosAreEachComparedWithTheirOwnReadingsStraightOn)
+{
+    const fs::path golden = fs::path(VASTREL_TOOL_FIXTURES) / "golden";
+    const std::string straightOn = "0=" + (golden / "straight-on.csv").string(), at40 = "40=" + (golden / "at-40-degrees.csv").string();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunFill({"--reading", straightOn, "--photos", "40=" + AnglePath(Root / "shots", 40).string()}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("photos at some angles but none straight on"), std::string::npos);
+
+    const fs::path readingsOnly = Root / "readings-only.ini";
+    testing::internal::CaptureStderr();
+    RunFill({"--reading", straightOn, "--reading", at40, "-o", readingsOnly.string()});
+    testing::internal::GetCapturedStderr();
+    const std::string fromReadings = (std::ostringstream() << std::ifstream(readingsOnly, std::ios::binary).rdbuf()).str();
+
+    const fs::path shots = Copy("mixed");
+    const TRun fromPhotos = Fill(shots);
+    fs::remove(shots / "Vastrel.ini");
+    const TRun mixed = Fill(shots, {"--reading", straightOn, "--reading", at40});
+    EXPECT_EQ(mixed.Status, fromPhotos.Status) << mixed.Messages;
+    for (const char* section : {"R", "G", "B"}) {
+        for (const std::string key : {"50_gradation_40_degree", "150_gradation_40_degree", "50_gradation_30_degree"}) {
+            const int readings = KeyLevel(fromReadings, section, key), photos = KeyLevel(fromPhotos.Written, section, key);
+            const int expected = readings < 0 ? photos : static_cast<int>(std::lround((readings + photos) / 2.0));
+            EXPECT_EQ(KeyLevel(mixed.Written, section, key), expected) << section << " " << key;
+        }
     }
 }
 

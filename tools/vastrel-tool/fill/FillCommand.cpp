@@ -8,6 +8,7 @@
 #include "tools/vastrel-tool/cli/Wording.h"
 #include "tools/vastrel-tool/fill/FillSummary.h"
 #include "tools/vastrel-tool/fill/FilledFileText.h"
+#include "tools/vastrel-tool/fill/InstrumentFill.h"
 #include "tools/vastrel-tool/fill/MeasurementFill.h"
 #include "tools/vastrel-tool/fill/PhotoReadings.h"
 #include "tools/vastrel-tool/fill/ReadingsMixUps.h"
@@ -149,12 +150,16 @@ int RunFill(const std::vector<std::string>& arguments)
         photoWarnings = std::move(photos.Warnings);
         for (TAngleReadings& angle : photos.Angles) angles.push_back(std::move(angle));
     }
+    if (const auto unmatched = UnmatchedInstruments(angles)) {
+        PrintMessage(line.Command(), *unmatched);
+        return ExitFailure;
+    }
     if (const auto mixed = MixedScales(angles)) {
         PrintMessage(line.Command(), *mixed);
         return ExitFailure;
     }
 
-    const TMeasurementFill fill = FillMeasurement(angles);
+    const TMeasurementFill fill = FillByInstrument(angles);
     if (const auto error = WriteOutput(FilledFileText(fill, angles, provenance), output)) return FileError(line.Command(), OutputName(output), *error);
     for (const std::string& warning : fill.Warnings) PrintMessage(line.Command(), warning);
     if (!output.Path.empty()) PrintMessage(line.Command(), FillSummary(output.Path, fill));

@@ -100,6 +100,7 @@ std::vector<TAngleReadings> AveragedByAngle(const std::vector<TAngleReadings>& f
         for (const TAngleReadings& file : files) {
             if (file.Degrees != degrees) continue;
             angle.Source += (found ? " + " : "") + file.Source;
+            angle.FromPhotos = file.FromPhotos;
             found = true;
             for (const TChannelReading& reading : file.Readings) {
                 TSum& sum = patches[PatchKeyOf(reading)];
@@ -123,6 +124,11 @@ const TAngleReadings* ReadingsAt(const std::vector<TAngleReadings>& angles, int 
 
 } // namespace
 
+std::string NoReadingsAt(int degrees)
+{
+    return "no readings at " + std::to_string(degrees) + " degrees: its keys are left out, the program shows " + std::to_string(MissingLevel) + " there";
+}
+
 TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
 {
     const std::vector<TAngleReadings> angles = AveragedByAngle(files);
@@ -132,7 +138,7 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
     const TAngleReadings* straightOn = ReadingsAt(angles, 0);
     for (const int degrees : AngleDegrees) {
         if (!ReadingsAt(angles, degrees))
-            fill.Warnings.push_back("no readings at " + std::to_string(degrees) + " degrees: its keys are left out, the program shows " + std::to_string(MissingLevel) + " there");
+            fill.Warnings.push_back(NoReadingsAt(degrees));
     }
     if (!straightOn) return fill;
 
@@ -164,7 +170,8 @@ TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files)
                     const bool low = lookup.Held == TLevelLookup::THeld::ToZero;
                     const TReferencePoint& end = low ? table.Points().front() : table.Points().back();
                     fill.Warnings.push_back(angle->Source + ": " + std::string(SectionName(channel)) + " at level " + std::to_string(nominal) +
-                                            " reads Y " + Luminance(*reading) + (low ? ", darker" : ", brighter") +
+                                            // A photo's reading is a camera channel's value, no luminance.
+                                            (angle->FromPhotos ? " reads " : " reads Y ") + Luminance(*reading) + (low ? ", darker" : ", brighter") +
                                             " than the reference at level " + Level(end.Level) + " (" + Luminance(end.Y) +
                                             "): " + key + " is held to " + (low ? "0" : "255"));
                 } else if (const auto around = table.ReadLevelsAround(lookup.Level);

@@ -26,3 +26,6 @@ struct TMeasurementFill {
 // swapped with another angle's, the keys held to 0 or 255 for it are counted in that hint instead
 // of one warning each.
 TMeasurementFill FillMeasurement(const std::vector<TAngleReadings>& files);
+
+// The warning for an angle without readings.
+std::string NoReadingsAt(int degrees);
