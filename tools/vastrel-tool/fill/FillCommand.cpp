@@ -76,8 +76,9 @@ int RunFill(const std::vector<std::string>& arguments)
                     .Default = ""});
     line.AddOption({.Name = "photos", .Short = 0, .ValueName = "ANGLE=PATH",
                     .Description = "Photos of the measuring screen (vastrel-screen) at an angle of " + AngleSeries() +
-                                   " degrees: one photo, or a folder of the angle's photos in any order and under any names; "
-                                   "mixes with --reading. Photos of one frame are averaged.",
+                                   " degrees: one photo, or a folder of the angle's photos in any order and under any names. "
+                                   "Photos of one frame are averaged. Mixes with --reading, each matched only against its own "
+                                   "kind straight on (0 degrees needed of both); an angle measured both ways gets the mean level.",
                     .Default = ""});
     line.AddOption({.Name = "marked", .Short = 0, .ValueName = "DIR",
                     .Description = "Write each photo reduced into DIR, with the screen's outline (green) and the part of the colour "
