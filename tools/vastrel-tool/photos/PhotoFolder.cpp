@@ -32,7 +32,6 @@ std::optional<std::string> ListPhotos(const std::string& path, TPhotoList& list)
         if (!entry->is_regular_file(error)) continue;
         const std::string file = Utf8(entry->path());
         if (PhotoFormatOfFile(file)) list.Photos.push_back(file);
-        else ++list.PassedOver;
     }
     if (error) return "the folder cannot be read: " + error.message();
     if (list.Photos.empty()) return "a folder without a JPEG, PNG or TIFF file";

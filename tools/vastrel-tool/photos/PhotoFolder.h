@@ -9,7 +9,6 @@
 
 struct TPhotoList {
     std::vector<std::string> Photos; // in the order of their names, so every run takes them alike
-    int PassedOver = 0;              // files in the folder that are no photos
 };
 
 // Why PATH names no photo (missing, a file that is no photo, a folder without one), or nothing.
