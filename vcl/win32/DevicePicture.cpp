@@ -34,10 +34,8 @@ public:
     }
 
 private:
-    void Paint(HDC dc) override
+    void PaintIn(HDC dc, const RECT& client) override
     {
-        RECT client;
-        ::GetClientRect(Handle(), &client);
         FillWith(dc, client, clBlack);
         const TRgbPicture& picture = picture_.Picture();
         if (picture.Rgb.empty()) return;
