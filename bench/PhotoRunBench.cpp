@@ -56,7 +56,7 @@ BENCHMARK(OnTwoThreads)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv)
 {
     Jobs(); // written before any timing
-    const int result = RunBenchmarksWithComparisons(argc, argv, {{"OnTwoThreads", "OneAfterAnother", "wall_s", TLimitKind::Ratio, 0.6}});
+    const int result = RunBenchmarksWithComparisons(argc, argv, {{"OnTwoThreads/iterations:1", "OneAfterAnother/iterations:1", "wall_s", TLimitKind::Ratio, 0.6}});
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "vastrel-photo-run-bench");
     return result;
 }
