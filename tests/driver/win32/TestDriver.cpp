@@ -150,16 +150,25 @@ bool ShowAndWait(TForm& form)
                               5000);
 }
 
+namespace {
+
+// A press and release of the main button in the middle of the window, as the user clicks it.
+void ClickMiddleOf(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Activate(GetAncestor(window, GA_ROOT));
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageW(window, WM_LBUTTONUP, 0, centre);
+    HandlePending();
+}
+
+} // namespace
+
 void ClickItem(TRadioGroup& group, int index)
 {
-    const HWND item = Win32ItemHandle(group, index);
-    RECT r;
-    GetClientRect(item, &r);
-    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Activate(GetAncestor(item, GA_ROOT));
-    PostMessageW(item, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    PostMessageW(item, WM_LBUTTONUP, 0, centre);
-    HandlePending();
+    ClickMiddleOf(Win32ItemHandle(group, index));
 }
 
 void ClickAt(TForm& form, TPoint point)
@@ -214,14 +223,7 @@ void PressKey(TForm& form, TShortCut key)
 
 void ClickControl(TControl& control)
 {
-    const HWND window = Win32Handle(control);
-    RECT r;
-    GetClientRect(window, &r);
-    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Activate(GetAncestor(window, GA_ROOT));
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    PostMessageW(window, WM_LBUTTONUP, 0, centre);
-    HandlePending();
+    ClickMiddleOf(Win32Handle(control));
 }
 
 // The pointer the window sets when the mouse moves over its inside, as the system asks it to.
