@@ -1,5 +1,6 @@
 // The photo reader on a 12-megapixel JPEG photo of a frame: decoded, then the frame found, its code
-// read, its area and bar sampled, against decoding it alone, the least any reading of it costs.
+// read, its area and bar sampled, against decoding it alone, the least any reading of it costs. Each
+// decodes into the memory of the photo before it, as a thread of fill reads photo after photo.
 #include "CameraPhoto.h"
 #include "RatioReport.h"
 
@@ -18,8 +19,8 @@ const std::string& Jpeg()
 
 void Decode(benchmark::State& state)
 {
+    TPhoto photo;
     for (auto _ : state) {
-        TPhoto photo;
         if (const auto error = ReadPhotoBytes(Jpeg(), photo)) state.SkipWithError(error->c_str());
         benchmark::DoNotOptimize(photo.Rgb.data());
     }
@@ -27,8 +28,8 @@ void Decode(benchmark::State& state)
 
 void DecodeAndRead(benchmark::State& state)
 {
+    TPhoto photo;
     for (auto _ : state) {
-        TPhoto photo;
         if (const auto error = ReadPhotoBytes(Jpeg(), photo)) state.SkipWithError(error->c_str());
         const TPhotoFrameReading reading = ReadPhotoFrame({photo.Rgb.data(), photo.Width, photo.Height, photo.LargestValue});
         if (!reading.Frame) state.SkipWithError(reading.Problem.c_str());

@@ -187,3 +187,34 @@ TEST(PhotoRoundTrip, ReadPhotoReadsAFile)
     EXPECT_EQ(photo.Format, TPhotoFormat::Png);
     EXPECT_EQ(photo.Rgb, image.Samples);
 }
+
+// fill's threads read photo after photo into one TPhoto: a sample the decoder left unwritten would
+// show the photo before it.
+TEST(PhotoRoundTrip, APhotoReadWhereAnotherWasIsTheSameAsOneReadAfresh)
+{
+    const TTestImage distinct = DistinctImage(21, 18, 3, 65535);
+    const TTestImage grey = DistinctImage(21, 18, 1, 255);
+    TJpegOptions greyJpeg;
+    greyJpeg.Colour = TJpegColour::Grey;
+    TJpegOptions progressive;
+    progressive.Progressive = true;
+    const std::pair<const char*, std::string> files[] = {
+        {"JPEG", EncodeJpeg(AsTestImage(SmoothImage(40, 32)), TJpegOptions{})},
+        {"progressive JPEG", EncodeJpeg(AsTestImage(SmoothImage(40, 32)), progressive)},
+        {"grey JPEG", EncodeJpeg(grey, greyJpeg)},
+        {"16-bit PNG", EncodePng(distinct, TPngColour::Rgb, 16)},
+        {"grey PNG", EncodePng(grey, TPngColour::Grey, 8)},
+        {"16-bit planar tiled TIFF", EncodeTiff(distinct, Tiff(16, TTiffCompression::Lzw, true, 16))},
+        {"grey TIFF", EncodeTiff(grey, Tiff(8, TTiffCompression::None, false, 0))},
+    };
+    for (const auto& [name, bytes] : files) {
+        TPhoto fresh;
+        ASSERT_EQ(ReadPhotoBytes(bytes, fresh), std::nullopt) << name;
+        TPhoto used;
+        used.Rgb.assign(fresh.Rgb.size() * 2 + 7, 0xABCD);
+        ASSERT_EQ(ReadPhotoBytes(bytes, used), std::nullopt) << name;
+        EXPECT_EQ(used.Width, fresh.Width) << name;
+        EXPECT_EQ(used.Height, fresh.Height) << name;
+        EXPECT_EQ(used.Rgb, fresh.Rgb) << name;
+    }
+}

@@ -16,6 +16,7 @@ std::optional<std::string> ReadPhotoBytes(std::string_view bytes, TPhoto& photo,
     const auto format = PhotoFormatOf(bytes);
     if (!format) return std::string("not a JPEG, PNG or TIFF file");
     TDecodedPhoto decoded;
+    decoded.Image.Samples = std::move(photo.Rgb); // every decoder writes each sample it sizes
     std::optional<std::string> problem;
     switch (*format) {
     case TPhotoFormat::Jpeg: problem = DecodeJpeg(bytes, largestPixels, decoded); break;

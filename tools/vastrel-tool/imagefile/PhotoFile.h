@@ -34,7 +34,10 @@ struct TPhoto {
 };
 
 // Decodes the file at `path` (UTF-8). Returns why it could not ("not a JPEG, PNG or TIFF file",
-// "the JPEG data ends early", "CMYK JPEG is not supported", ...), or nothing.
+// "the JPEG data ends early", "CMYK JPEG is not supported", ...), or nothing; `photo` then holds
+// nothing of use. The pixels go into the memory `photo` already holds where it is large enough: a
+// run that reads photo after photo into one TPhoto asks the system for fresh pages only once,
+// where each 12-megapixel photo would otherwise cost 18,000 page faults to fill.
 std::optional<std::string> ReadPhoto(const std::string& path, TPhoto& photo);
 
 // The same from a file's bytes already in memory, refusing images of more than `largestPixels`.

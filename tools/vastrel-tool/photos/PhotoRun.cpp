@@ -10,10 +10,10 @@
 
 namespace {
 
-TPhotoOutcome ReadOne(const TPhotoJob& job, bool replaceMarked)
+// `photo` is the thread's own, its memory reused from one photo to the next.
+TPhotoOutcome ReadOne(const TPhotoJob& job, bool replaceMarked, TPhoto& photo)
 {
     TPhotoOutcome outcome;
-    TPhoto photo;
     if (const auto error = ReadPhoto(job.Photo, photo)) {
         outcome.Problem = *error;
         return outcome;
@@ -41,8 +41,9 @@ std::vector<TPhotoOutcome> ReadPhotos(const std::vector<TPhotoJob>& jobs, const 
     std::size_t done = 0;
     std::mutex reporting;
     const auto work = [&] {
+        TPhoto photo;
         for (std::size_t i; (i = next++) < jobs.size();) {
-            outcomes[i] = ReadOne(jobs[i], options.ReplaceMarked);
+            outcomes[i] = ReadOne(jobs[i], options.ReplaceMarked, photo);
             const std::lock_guard lock(reporting);
             if (options.Progress) options.Progress(++done, jobs.size());
         }
