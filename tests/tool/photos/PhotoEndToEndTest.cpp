@@ -168,19 +168,18 @@ TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
 }
 
 // The camera's tone curve, white balance, channel mixing, noise and blur cancel: two cameras fill
-// the same display alike. Each lies within its tolerance of its own match; the two matches differ
-// by the other channels' black glow each camera's mixing sees, on the VA-like display's deep black
-// a tenth of a level; both cameras' vignetting errs the same way, so that the difference stays
-// within the larger tolerance.
+// the same display alike, within a level of each other. The two matches differ by the other
+// channels' black glow each camera's mixing sees, on the VA-like display's deep black a tenth of a
+// level, and both cameras' vignetting errs the same way, so the two fills part by less than either
+// lies from its match; what is left is fill's rounding to whole levels.
 TEST(PhotoEndToEndCameras, TwoCamerasFillADisplayAlike)
 {
-    const TEndToEndCase& withA = EndToEndCases[1];
-    const TEndToEndCase& withB = EndToEndCases[2];
-    const TMeasurementFill& a = FilledFromPhotos(withA);
-    const TMeasurementFill& b = FilledFromPhotos(withB);
+    constexpr int Tolerance = 1; // levels
+    const TMeasurementFill& a = FilledFromPhotos(EndToEndCases[1]);
+    const TMeasurementFill& b = FilledFromPhotos(EndToEndCases[2]);
     ASSERT_EQ(a.Keys.size(), b.Keys.size());
     for (std::size_t i = 0; i < a.Keys.size(); ++i)
-        EXPECT_LE(std::abs(a.Keys[i].Level - b.Keys[i].Level), withA.Tolerance)
+        EXPECT_LE(std::abs(a.Keys[i].Level - b.Keys[i].Level), Tolerance)
             << SectionName(a.Keys[i].Channel) << " " << a.Keys[i].Nominal << " at " << a.Keys[i].Degrees << ": camera A " << a.Keys[i].Level
             << ", camera B " << b.Keys[i].Level;
 }
