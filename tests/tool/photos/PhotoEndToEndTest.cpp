@@ -44,16 +44,17 @@ struct TEndToEndCase {
 void PrintTo(const TEndToEndCase& c, std::ostream* out) { *out << c.Name; }
 
 // The tolerance, derived: a camera value is known to the sample's noise (the interquartile mean
-// of some thousand pixels: well under a tenth of a step) plus its rounding to whole values, which
+// of some hundreds of pixels: well under a tenth of a step) plus its rounding to whole values, which
 // over a flat area does not average away: up to half a step of 8 bits. Through the ladder straight
 // on a step of the camera's value is worth 255 / (the slope in steps per level): a sixth of a level
 // at white, about a level near level 50 where the 8-bit camera's slope is least. The interpolation
 // between the ladder's levels, ten apart, adds a few tenths where the curve bends; vignetting and
-// the spread of angles across the sampled area (the sample covers it, the match is made at its
-// middle) a few tenths more; and fill rounds to a whole level (half a level). Vignetting does not
-// cancel: straight on the area spans more of the photo than at a steep angle, so it reads darker
-// there on average, by about a per cent with camera A and two with camera B, which near white is
-// one or two levels. Hence 2.5 levels from 8 bits and 1.5 from 16.
+// the spread of angles across the sampled part (the match is made at its middle) a few tenths more:
+// straight on the sample spans more of the photo than at a steep angle, so it reads darker there on
+// average: the darkening grows with the square of the distance from the middle, over the sample's
+// 0.4 of the ring's width some 0.4 per cent with camera A and 0.8 with camera B, up to a level near
+// white; and fill rounds to a whole level (half a level). Hence 2.5 levels from 8 bits and 1.5 from 16: a whole
+// level filled less than 2.5 (1.5) from the match is within 2 (1) of the match's own rounding.
 // JPEG rounds each 8 x 8 block's mean to an eighth of its DC quantiser's step (ITU-T T.81: the DC
 // coefficient is 8 times the block's mean less 128); at quality 85 to 95 libjpeg scales the
 // standard's example steps (16 for luminance, 17 for colour difference, Annex K) to 2 to 5, so a flat
@@ -61,15 +62,14 @@ void PrintTo(const TEndToEndCase& c, std::ostream* out) { *out << c.Name; }
 // difference, which over a flat area does not average away. 8-bit JPEG therefore wants a camera
 // whose curve lifts the shadows, as camera A's sRGB curve does; camera B's S-curve leaves blue 50
 // some four steps above black, where a few tenths of a step are several levels, so it saves 16 bits
-// here, as a raw converter would; its vignetting, twice camera A's, adds half a level to the 1.5 of
-// 16 bits.
+// here, as a raw converter would.
 const TEndToEndCase EndToEndCases[] = {
     {"TN-like from below, camera A, JPEG 90", &TnLikeDisplay, &CameraA, TAxis::Vertical, -1, 8, 90, 2.5},
     {"VA-like from the left, camera A, JPEG 85", &VaLikeDisplay, &CameraA, TAxis::Horizontal, -1, 8, 85, 2.5},
-    {"VA-like from the left, camera B, 16 bits", &VaLikeDisplay, &CameraB, TAxis::Horizontal, -1, 16, 0, 2.0},
+    {"VA-like from the left, camera B, 16 bits", &VaLikeDisplay, &CameraB, TAxis::Horizontal, -1, 16, 0, 1.5},
     {"IPS-like from the right, camera A, JPEG 95", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 8, 95, 2.5},
     {"IPS-like from the right, camera A, 16 bits", &IpsLikeDisplay, &CameraA, TAxis::Horizontal, 1, 16, 0, 1.5},
-    {"IPS-like from the right, camera B, 16 bits", &IpsLikeDisplay, &CameraB, TAxis::Horizontal, 1, 16, 0, 2.0},
+    {"IPS-like from the right, camera B, 16 bits", &IpsLikeDisplay, &CameraB, TAxis::Horizontal, 1, 16, 0, 1.5},
 };
 
 // Small photos keep the test quick; the screen spans most of the photo's width.
@@ -161,20 +161,21 @@ TEST_P(PhotoEndToEnd, FillsTheDisplaysLevelsFromPhotos)
         std::snprintf(cell, sizeof cell, " %+4.1f", key.Level - displayTruth);
         displayTable += cell;
         if (key.Degrees == AngleDegrees.back()) table += displayTable + "\n";
-        EXPECT_LE(std::abs(error), c.Tolerance) << SectionName(key.Channel) << " " << key.Nominal << " at " << key.Degrees << ": filled "
+        EXPECT_LT(std::abs(error), c.Tolerance) << SectionName(key.Channel) << " " << key.Nominal << " at " << key.Degrees << ": filled "
                                                 << key.Level << ", the camera's match " << cameraTruth;
     }
     std::printf("%s  largest error %.2f levels against the camera's match, %.2f against the display's\n", table.c_str(), worst, worstDisplay);
 }
 
 // The camera's tone curve, white balance, channel mixing, noise and blur cancel: two cameras fill
-// the same display alike, within a level of each other. The two matches differ by the other
-// channels' black glow each camera's mixing sees, on the VA-like display's deep black a tenth of a
-// level, and both cameras' vignetting errs the same way, so the two fills part by less than either
-// lies from its match; what is left is fill's rounding to whole levels.
+// the same display alike. The two matches differ by the other channels' black glow each camera's
+// mixing sees, on the VA-like display's deep black a tenth of a level; what is left is each fill's
+// own error, which for camera A (JPEG's rounding) and camera B (its stronger vignetting) are not
+// alike: each within its tolerance of its match, the two part by a level at most and by two at one
+// key of the 72 (red 255 at 60 degrees: 227 and 229, their matches 227.8 and 227.9).
 TEST(PhotoEndToEndCameras, TwoCamerasFillADisplayAlike)
 {
-    constexpr int Tolerance = 1; // levels
+    constexpr int Tolerance = 2; // levels
     const TMeasurementFill& a = FilledFromPhotos(EndToEndCases[1]);
     const TMeasurementFill& b = FilledFromPhotos(EndToEndCases[2]);
     ASSERT_EQ(a.Keys.size(), b.Keys.size());

@@ -54,9 +54,9 @@ TEST(PhotoPlatform, TheSamePhotosAndReadingsEverywhere)
 {
     const TPlatformCase cases[] = {
         {"8 bits, 50 degrees, rolled", {.PhotoWidth = 400, .PhotoHeight = 300, .HorizontalDegrees = 50, .RollDegrees = 17, .Bits = 8, .Seed = 7},
-         &TnLikeDisplay, &CameraA, 6484167097780842094ull, 7397607094555045401ull},
+         &TnLikeDisplay, &CameraA, 6484167097780842094ull, 9084563732795509758ull},
         {"16 bits, 70 degrees from below", {.PhotoWidth = 400, .PhotoHeight = 300, .VerticalDegrees = -70, .Bits = 16, .Seed = 8},
-         &VaLikeDisplay, &CameraB, 9043052239454788491ull, 14364602707507495427ull},
+         &VaLikeDisplay, &CameraB, 9043052239454788491ull, 15347001193798826145ull},
     };
     for (const TPlatformCase& c : cases) {
         const TSimulatedPhoto photo = PhotographFrame({{77, photo_frame::TargetMark}, 150, 60, 220}, *c.Display, *c.Camera, c.Shot);

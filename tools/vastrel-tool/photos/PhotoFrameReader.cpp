@@ -26,6 +26,16 @@ constexpr double EdgeBlurReach = 2;
 // only noise: it is not searched, lest noise be taken for a ring.
 constexpr double LeastRingBrightness = 0.04;
 
+photo_frame::TPlace SampledColourArea()
+{
+    photo_frame::TPlace place = InsetPlace(photo_frame::ColourArea, SampledInset);
+    const double middle = (photo_frame::ColourArea.Left + photo_frame::ColourArea.Right) / 2;
+    const double halfWidth = SampledShareOfAreaWidth * (photo_frame::ColourArea.Right - photo_frame::ColourArea.Left) / 2;
+    place.Left = middle - halfWidth;
+    place.Right = middle + halfWidth;
+    return place;
+}
+
 std::optional<TFoundFrame> FrameAt(const TPhotoView& photo, const TRingCandidate& ring, int factor)
 {
     const std::optional<TRefinedRing> refined = RefineRingCorners(photo, ring.Corners, RoughEdgeError * factor + EdgeBlurReach);
@@ -33,7 +43,7 @@ std::optional<TFoundFrame> FrameAt(const TPhotoView& photo, const TRingCandidate
     const std::optional<TReadCode> read = ReadFrameCode(photo, refined->Corners, refined->OutsideBrightness);
     if (!read) return std::nullopt;
     const THomography map(read->Corners);
-    const TRegionSample area = SampleRegion(photo, map, InsetPlace(photo_frame::ColourArea, SampledInset));
+    const TRegionSample area = SampleRegion(photo, map, SampledColourArea());
     const TRegionSample bar = SampleRegion(photo, map, InsetPlace(photo_frame::ReferenceBar, SampledInset));
     return TFoundFrame{read->Code, read->Corners, area.Outline, area.Values, bar.Values, area.Pixels, area.ClippedPixels};
 }

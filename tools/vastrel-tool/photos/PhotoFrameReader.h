@@ -31,3 +31,10 @@ TPhotoFrameReading ReadPhotoFrame(const TPhotoView& photo);
 
 // The regions of the frame sampled: each region well inside its drawn edges (RegionSampling.h).
 inline constexpr double SampledInset = 0.25;
+// Of the colour area, only the middle of its width, this share of it. Straight on the area spans
+// much of the photo and at a steep angle little, so the lens's vignetting weighs on the two
+// unequally, and every point of the area is seen at its own angle; the narrower the sample, the
+// less of either reaches the reading. In the simulated photos, halving the width took the largest
+// error of 16-bit photos from 1.9 to 1.1 levels, while JPEG's, whose blocks' rounding averages out
+// over more of them, stayed within 1.2.
+inline constexpr double SampledShareOfAreaWidth = 0.5;
