@@ -57,7 +57,8 @@ private:
 std::string Shown(double value, bool isTime)
 {
     char text[64];
-    if (!isTime) std::snprintf(text, sizeof text, "%.0f", value);
+    // Counts and bytes whole; a small quantity such as seconds of wall-clock time to three figures.
+    if (!isTime) std::snprintf(text, sizeof text, value >= 100 ? "%.0f" : "%.3g", value);
     else if (value >= 1e6) std::snprintf(text, sizeof text, "%.3f ms", value / 1e6);
     else if (value >= 1e3) std::snprintf(text, sizeof text, "%.2f us", value / 1e3);
     else std::snprintf(text, sizeof text, "%.0f ns", value);
