@@ -55,6 +55,10 @@ struct TTiffOptions {
     std::optional<int> Orientation;
     std::optional<std::string> Make;  // in the image's own directory, where raw converters copy them
     std::optional<std::string> Model;
+    // In an EXIF directory that the image's directory points to, as raw converters write them.
+    std::optional<double> ExposureTime; // seconds
+    std::optional<double> FNumber;
+    std::optional<std::uint16_t> Iso;
 };
 
 // TIFF of the image's 1 or 3 channels, as a raw converter writes it (Jpeg: YCbCr subsampled 2 by 2).

@@ -54,18 +54,25 @@ TEST(PhotoExif, FieldsNotWrittenStayEmpty)
     EXPECT_EQ(photo.Exif, TPhotoExif{});
 }
 
+// The exposure lies in an EXIF directory whose place libtiff writes with the IFD type, not as a LONG.
 TEST(PhotoExif, TiffFieldsAreReadBack)
 {
     TTiffOptions options;
     options.Make = "Maker";
     options.Model = "Camera 7";
     options.Orientation = 1;
+    options.ExposureTime = 1.0 / 64;
+    options.FNumber = 8;
+    options.Iso = 200;
     TPhoto photo;
     ASSERT_EQ(ReadPhotoBytes(EncodeTiff(DistinctImage(4, 4, 3, 65535), options), photo), std::nullopt);
     TPhotoExif expected;
     expected.Make = "Maker";
     expected.Model = "Camera 7";
     expected.Orientation = 1;
+    expected.ExposureTime = 1.0 / 64;
+    expected.FNumber = 8;
+    expected.IsoSensitivity = 200;
     EXPECT_EQ(photo.Exif, expected);
 }
 

@@ -139,6 +139,24 @@ void TiffData(TIFF* tiff, const TTestImage& image, const TTiffOptions& options)
     }
 }
 
+// The image's directory is written first, then the EXIF directory, whose place the image's
+// directory then takes in, rewritten when the file closes.
+void TiffExifDirectory(TIFF* tiff, const TTiffOptions& options)
+{
+    TIFFWriteDirectory(tiff);
+    TIFFCreateEXIFDirectory(tiff);
+    if (options.ExposureTime) TIFFSetField(tiff, EXIFTAG_EXPOSURETIME, *options.ExposureTime);
+    if (options.FNumber) TIFFSetField(tiff, EXIFTAG_FNUMBER, *options.FNumber);
+    if (options.Iso) {
+        std::uint16_t iso = *options.Iso;
+        TIFFSetField(tiff, EXIFTAG_ISOSPEEDRATINGS, 1, &iso);
+    }
+    std::uint64_t exifPlace = 0;
+    TIFFWriteCustomDirectory(tiff, &exifPlace);
+    TIFFSetDirectory(tiff, 0);
+    TIFFSetField(tiff, TIFFTAG_EXIFIFD, exifPlace);
+}
+
 } // namespace
 
 std::string EncodeTiff(const TTestImage& image, const TTiffOptions& options)
@@ -152,6 +170,7 @@ std::string EncodeTiff(const TTestImage& image, const TTiffOptions& options)
     if (!tiff) throw std::runtime_error("EncodeTiff: " + sink.Error);
     TiffFields(tiff, image, options);
     TiffData(tiff, image, options);
+    if (options.ExposureTime || options.FNumber || options.Iso) TiffExifDirectory(tiff, options);
     TIFFClose(tiff);
     if (!sink.Error.empty()) throw std::runtime_error("EncodeTiff: " + sink.Error);
     return sink.Bytes;

@@ -85,7 +85,9 @@ TShot ShotAt(const TEndToEndCase& c, int degrees, std::uint64_t seed)
 TPhoto AsSaved(const TSimulatedPhoto& simulated, const TEndToEndCase& c)
 {
     const TTestImage image{simulated.Width, simulated.Height, 3, simulated.Rgb};
-    const std::string file = c.Bits == 8 ? EncodeJpeg(image, {.Quality = c.JpegQuality}) : EncodeTiff(image, {.Bits = 16});
+    TJpegOptions jpeg;
+    jpeg.Quality = c.JpegQuality;
+    const std::string file = c.Bits == 8 ? EncodeJpeg(image, jpeg) : EncodeTiff(image, TTiffOptions{}); // 16 bits, deflate
     TPhoto photo;
     if (const auto error = ReadPhotoBytes(file, photo)) ADD_FAILURE() << *error;
     return photo;

@@ -26,6 +26,9 @@ constexpr std::uint16_t TypeAscii = 2;
 constexpr std::uint16_t TypeShort = 3;
 constexpr std::uint16_t TypeLong = 4;
 constexpr std::uint16_t TypeRational = 5;
+// A LONG that names a directory (Adobe's TIFF Technical Note 1, TIFF Trees): how libtiff, and
+// converters built on it, write the EXIF directory's place.
+constexpr std::uint16_t TypeIfd = 13;
 
 // PhotographicSensitivity holds 65535 for "this or more"; the value then lies in ISOSpeed.
 constexpr std::uint16_t SensitivityAtLeast = 65535;
@@ -62,6 +65,12 @@ public:
         return std::nullopt;
     }
 
+    std::optional<std::uint32_t> LongValue(std::size_t entry) const
+    {
+        const auto at = ValueAt(entry, 4);
+        return at ? Long(*at) : std::nullopt;
+    }
+
     // Where the entry's value lies: in the entry itself when it fits in four bytes.
     std::optional<std::size_t> ValueAt(std::size_t entry, std::size_t valueSize) const
     {
@@ -83,11 +92,17 @@ public:
             const auto at = ValueAt(*entry, 2);
             return at ? Short(*at) : std::nullopt;
         }
-        if (type == TypeLong) {
-            const auto at = ValueAt(*entry, 4);
-            return at ? Long(*at) : std::nullopt;
-        }
+        if (type == TypeLong) return LongValue(*entry);
         return std::nullopt;
+    }
+
+    // The place of the directory `tag` points to, as a LONG or as an IFD.
+    std::optional<std::uint32_t> DirectoryPlace(std::uint32_t directory, std::uint16_t tag) const
+    {
+        const auto entry = Entry(directory, tag);
+        if (!entry) return std::nullopt;
+        const auto type = Short(*entry + 2);
+        return type == TypeLong || type == TypeIfd ? LongValue(*entry) : std::nullopt;
     }
 
     std::optional<double> RationalValue(std::uint32_t directory, std::uint16_t tag) const
@@ -147,7 +162,7 @@ TPhotoExif ReadExifFromTiffStructure(std::string_view tiff)
     if (const auto orientation = structure.ShortOrLongValue(*first, TagOrientation); orientation && *orientation >= 1 && *orientation <= 8)
         exif.Orientation = static_cast<int>(*orientation);
 
-    const auto exifDirectory = structure.ShortOrLongValue(*first, TagExifDirectory);
+    const auto exifDirectory = structure.DirectoryPlace(*first, TagExifDirectory);
     if (!exifDirectory) return exif;
     exif.ExposureTime = structure.RationalValue(*exifDirectory, TagExposureTime);
     exif.FNumber = structure.RationalValue(*exifDirectory, TagFNumber);
