@@ -26,8 +26,8 @@ constexpr std::uint16_t TypeAscii = 2;
 constexpr std::uint16_t TypeShort = 3;
 constexpr std::uint16_t TypeLong = 4;
 constexpr std::uint16_t TypeRational = 5;
-// A LONG that names a directory (Adobe's TIFF Technical Note 1, TIFF Trees): how libtiff, and
-// converters built on it, write the EXIF directory's place.
+// A directory's place as a type of its own, read as a LONG. EXIF (JEITA CP-3451) writes the EXIF
+// directory's place as a LONG; libtiff, and the converters built on it, write it with this type.
 constexpr std::uint16_t TypeIfd = 13;
 
 // PhotographicSensitivity holds 65535 for "this or more"; the value then lies in ISOSpeed.
